@@ -1,0 +1,23 @@
+#include "tools/screen/t_shapewindow.h"
+
+namespace tools {
+
+void TShapeWindowTool::InitDefaults() {
+  ShrinkMediaCenter = true;
+  Instant = false;
+  EndsActiveTool = true;
+  Description = "Spotlight";
+  ShortCaption = "Spotlight";
+  HelpName = "Spotlight";
+  HasOwnIcon = true;
+  UsesToolWindow = true;
+  CloseMode = 1;
+  BufferCount = 2;
+  CursorId = 0xFFFF;  // -1: no cursor over the tool window
+  WheelStepsColor = true;
+  ColorNextKey = 38;
+  ColorPrevKey = 40;
+  WarnsVideoFreeze = true;
+}
+
+}  // namespace tools

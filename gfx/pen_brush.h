@@ -15,7 +15,7 @@ class Bitmap;
 // rounded rectangle inside its bounding box.
 enum class PenStyle { Solid, Dash, Dot, DashDot, DashDotDot, Clear, InsideFrame };
 enum class LineCap { Round, Square, Flat };
-enum class LineJoin { Round, Bevel };
+enum class LineJoin { Round, Bevel, Miter };
 
 struct Pen {
   PenStyle style = PenStyle::Solid;

@@ -106,6 +106,14 @@ void ForClipped(const std::optional<Region>& clip, int y, int l, int r, Fn fn) {
   }
 }
 
+// The pixels a stretch extent covers, mirrored or not.
+Rect ExtentRect(int x, int y, int w, int h) {
+  const long long l = w < 0 ? static_cast<long long>(x) + w + 1 : x;
+  const long long t = h < 0 ? static_cast<long long>(y) + h + 1 : y;
+  return {ClampToInt(l), ClampToInt(t), ClampToInt(l + std::llabs(static_cast<long long>(w))),
+          ClampToInt(t + std::llabs(static_cast<long long>(h)))};
+}
+
 struct StretchSetup {
   Axis ax, ay;
   bool ok = false;
@@ -116,10 +124,12 @@ StretchSetup Setup(const Rect& box, int x, int y, int w, int h, const Bitmap& sr
   StretchSetup st;
   const bool flipX = (w < 0) != (sw < 0), flipY = (h < 0) != (sh < 0);
   long long dx = x, dw = w, dy = y, dh = h, s0x = sx, snx = sw, s0y = sy, sny = sh;
-  if (dw < 0) dx += dw, dw = -dw;
-  if (dh < 0) dy += dh, dh = -dh;
-  if (snx < 0) s0x += snx, snx = -snx;
-  if (sny < 0) s0y += sny, sny = -sny;
+  // A negative extent runs from its origin pixel backwards, that pixel
+  // included: x = 70, w = -41 covers 30..70, as on the platform.
+  if (dw < 0) dx += dw + 1, dw = -dw;
+  if (dh < 0) dy += dh + 1, dh = -dh;
+  if (snx < 0) s0x += snx + 1, snx = -snx;
+  if (sny < 0) s0y += sny + 1, sny = -sny;
   const long long vx0 = std::max<long long>(dx, box.left), vx1 = std::min<long long>(dx + dw, box.right);
   const long long vy0 = std::max<long long>(dy, box.top), vy1 = std::min<long long>(dy + dh, box.bottom);
   if (vx1 <= vx0 || vy1 <= vy0) return st;
@@ -134,18 +144,21 @@ StretchSetup Setup(const Rect& box, int x, int y, int w, int h, const Bitmap& sr
 bool Canvas::StretchBlt(int x, int y, int w, int h, const Bitmap& src, int sx, int sy, int sw,
                         int sh, std::uint32_t rop) {
   const std::uint8_t op = rop3::Index(rop);
-  if (!rop3::UsesSource(op)) return PatBlt(std::min(x, x + w), std::min(y, y + h), std::abs(w), std::abs(h), rop);
+  if (!rop3::UsesSource(op)) {
+    const Rect d = ExtentRect(x, y, w, h);
+    return PatBlt(d.left, d.top, d.width(), d.height(), rop);
+  }
   if (src.empty()) return false;
   if (w == 0 || h == 0 || sw == 0 || sh == 0) return true;
   if (w == sw && h == sh && w > 0 && h > 0) return BitBlt(x, y, w, h, &src, sx, sy, rop);
   if (&src == target_) {
     // Reading our own pixels while overwriting them: stretch from a copy.
-    const Rect sr = Rect{sx, sy, sx + sw, sy + sh}.Normalized();
+    const Rect sr = ExtentRect(sx, sy, sw, sh);
     const Bitmap part = src.Copy(Intersect(sr, src.bounds()));
     const Rect in = Intersect(sr, src.bounds());
     return StretchBlt(x, y, w, h, part, sx - in.left, sy - in.top, sw, sh, rop);
   }
-  if (Intersect(Rect{sx, sy, sx + sw, sy + sh}.Normalized(), src.bounds()).empty()) return true;
+  if (Intersect(ExtentRect(sx, sy, sw, sh), src.bounds()).empty()) return true;
   const StretchSetup st = Setup(clipBox(), x, y, w, h, src, sx, sy, sw, sh);
   if (!st.ok) return true;
   Ink pat;

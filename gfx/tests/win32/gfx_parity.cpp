@@ -2,6 +2,9 @@
 // once with the raster engine, and compares them pixel by pixel.
 //
 //   gfx_parity.exe [--hashes FILE] [NAME...]
+//   gfx_parity.exe --try "SCRIPT"...     (scenes given on the command line)
+//   --dump DIR also writes both pictures of every scene as DIR/NAME.gdi.bmp and
+//   DIR/NAME.ours.bmp.
 //
 // Prints "ok parity NAME" or "FAIL parity NAME: why" per scene; a scene with a
 // recorded difference passes while it differs by no more than its allowance.
@@ -19,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "gfx/codecs/image_file.h"
 #include "gfx/font/font_service.h"
 #include "gfx/testing/bitmap_compare.h"
 #include "gfx/testing/scene.h"
@@ -28,11 +32,19 @@ int main(int argc, char** argv) {
   using namespace gfx;
   using namespace gfx::testing;
   const char* hashPath = nullptr;
+  std::string dumpDir;
   std::vector<std::string> only;
+  std::vector<ParityScene> tried;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--hashes") == 0 && i + 1 < argc) hashPath = argv[++i];
+    else if (std::strcmp(argv[i], "--dump") == 0 && i + 1 < argc) dumpDir = argv[++i];
+    else if (std::strcmp(argv[i], "--try") == 0 && i + 1 < argc) tried.push_back({nullptr, argv[++i], 0});
     else only.emplace_back(argv[i]);
   }
+  std::vector<std::string> triedNames;
+  for (std::size_t k = 0; k < tried.size(); ++k) triedNames.push_back("try" + std::to_string(k));
+  for (std::size_t k = 0; k < tried.size(); ++k) tried[k].name = triedNames[k].c_str();
+  const std::span<const ParityScene> scenes = tried.empty() ? ParityScenes() : std::span<const ParityScene>(tried);
   FILE* hashes = hashPath ? std::fopen(hashPath, "w") : nullptr;
   if (hashPath && !hashes) {
     std::printf("FAIL parity: cannot write %s\n", hashPath);
@@ -41,7 +53,7 @@ int main(int argc, char** argv) {
   auto fonts = font::CreateFontService(96);
   const Bitmap background = SceneBackground();
   int failed = 0, passed = 0;
-  for (const ParityScene& scene : ParityScenes()) {
+  for (const ParityScene& scene : scenes) {
     if (!only.empty() && std::find(only.begin(), only.end(), scene.name) == only.end()) continue;
     std::vector<SceneOp> ops;
     std::string error;
@@ -57,6 +69,11 @@ int main(int argc, char** argv) {
       continue;
     }
     if (hashes) std::fprintf(hashes, "%s %016" PRIx64 "\n", scene.name, PictureHash(platform));
+    if (!dumpDir.empty()) {
+      const std::string base = dumpDir + "/" + scene.name;
+      (void)codecs::WriteBmpFile(base + ".gdi.bmp", platform, {32});
+      (void)codecs::WriteBmpFile(base + ".ours.bmp", ours, {32});
+    }
     const CompareResult r = CompareBitmaps(ours, platform, std::string("parity-") + scene.name);
     if (r.differing <= scene.allowedDiff) {
       if (r.differing < scene.allowedDiff)

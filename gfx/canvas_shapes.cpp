@@ -79,8 +79,10 @@ void Canvas::Rectangle(int l, int t, int r, int b) {
                    box.bottom - 1 - k.lo};
   inside.AddRect(Intersect(inner, lim));
   if (IsStyled(s_.pen)) {
-    const Point path[4] = {{box.left, box.top}, {box.right - 1, box.top},
-                           {box.right - 1, box.bottom - 1}, {box.left, box.bottom - 1}};
+    // The platform's path: from the top-right corner against the clock, which
+    // decides where the dash pattern starts and where it meets itself again.
+    const Point path[4] = {{box.right - 1, box.top}, {box.left, box.top},
+                           {box.left, box.bottom - 1}, {box.right - 1, box.bottom - 1}};
     CanvasPainter::Paint(*this, inside.Build(), brush, s_.rop2);
     CanvasPainter::PaintStroke(*this, CanvasPainter::StrokeCoverage(*this, path, true));
     return;
@@ -191,12 +193,13 @@ void Canvas::DrawFocusRect(const Rect& r) {
   const Rect lim = Intersect(n, CanvasPainter::Limit(*this));
   if (lim.empty()) return;
   // Each edge is inverted on its own, as the platform does it, so where two
-  // edges meet (a rectangle one pixel wide or high) they cancel out.
+  // edges meet (a rectangle one pixel wide or high) they cancel out. The dots
+  // start at the top-left corner.
   auto edge = [&](int x0, int y0, int x1, int y1) {
     SpanCollector c;
     for (int y = std::max(y0, lim.top); y < std::min(y1, lim.bottom); ++y)
       for (int x = std::max(x0, lim.left); x < std::min(x1, lim.right); ++x)
-        if (((x + y) & 1) == 0) c.Add(y, x, x + 1);
+        if (((x - n.left + y - n.top) & 1) == 0) c.Add(y, x, x + 1);
     CanvasPainter::Paint(*this, c.Build(), CanvasPainter::PenInk(*this, 0xFFFFFF), Rop2::XorPen);
   };
   edge(n.left, n.top, n.right, n.top + 1);

@@ -24,7 +24,20 @@ struct Axis {
   bool flip;
   int vis0, vis1;    // visible destination range
   int limit;         // source bitmap size on this axis
+  bool vertical;
 };
+
+// The source pixel of destination pixel k. Enlarging samples pixel centres, so
+// every source pixel repeats the same number of times, give or take one.
+// Reducing keeps the source pixels the platform keeps: across a row, the last
+// pixel of each run of sn / dn (so the last source pixel always survives);
+// down the rows, the pixel nearest k * sn / dn.
+long long NearestSource(long long k, long long sn, long long dn, bool vertical) {
+  using Wide = __int128;
+  if (sn <= dn) return static_cast<long long>((static_cast<Wide>(2 * k + 1) * sn) / (2 * dn));
+  if (vertical) return static_cast<long long>((static_cast<Wide>(2 * k) * sn + dn) / (2 * dn));
+  return static_cast<long long>((static_cast<Wide>(k + 1) * sn - (dn - 1) / 2 - 1) / dn);
+}
 
 AxisMap NearestMap(const Axis& a) {
   AxisMap m;
@@ -34,7 +47,7 @@ AxisMap NearestMap(const Axis& a) {
   for (int v = a.vis0; v < a.vis1; ++v) {
     const long long i = v - a.d0;
     const long long k = a.flip ? a.dn - 1 - i : i;
-    const long long s = a.s0 + static_cast<long long>((static_cast<__int128>(2 * k + 1) * a.sn) / (2 * a.dn));
+    const long long s = a.s0 + NearestSource(k, a.sn, a.dn, a.vertical);
     const int si = (s >= 0 && s < a.limit) ? static_cast<int>(s) : -1;
     all.push_back(si);
     if (si >= 0) {
@@ -133,8 +146,8 @@ StretchSetup Setup(const Rect& box, int x, int y, int w, int h, const Bitmap& sr
   const long long vx0 = std::max<long long>(dx, box.left), vx1 = std::min<long long>(dx + dw, box.right);
   const long long vy0 = std::max<long long>(dy, box.top), vy1 = std::min<long long>(dy + dh, box.bottom);
   if (vx1 <= vx0 || vy1 <= vy0) return st;
-  st.ax = {dx, dw, s0x, snx, flipX, static_cast<int>(vx0), static_cast<int>(vx1), src.width()};
-  st.ay = {dy, dh, s0y, sny, flipY, static_cast<int>(vy0), static_cast<int>(vy1), src.height()};
+  st.ax = {dx, dw, s0x, snx, flipX, static_cast<int>(vx0), static_cast<int>(vx1), src.width(), false};
+  st.ay = {dy, dh, s0y, sny, flipY, static_cast<int>(vy0), static_cast<int>(vy1), src.height(), true};
   st.ok = true;
   return st;
 }

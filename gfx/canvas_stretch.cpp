@@ -27,14 +27,15 @@ struct Axis {
   bool vertical;
 };
 
-// The source pixel of destination pixel k. Enlarging samples pixel centres, so
-// every source pixel repeats the same number of times, give or take one.
+// The source pixel of destination pixel k. Enlarging samples pixel centres (a
+// centre falling exactly on a boundary takes the pixel before it), so every
+// source pixel repeats the same number of times, give or take one.
 // Reducing keeps the source pixels the platform keeps: across a row, the last
 // pixel of each run of sn / dn (so the last source pixel always survives);
 // down the rows, the pixel nearest k * sn / dn.
 long long NearestSource(long long k, long long sn, long long dn, bool vertical) {
   using Wide = __int128;
-  if (sn <= dn) return static_cast<long long>((static_cast<Wide>(2 * k + 1) * sn) / (2 * dn));
+  if (sn <= dn) return static_cast<long long>((static_cast<Wide>(2 * k + 1) * sn - 1) / (2 * dn));
   if (vertical) return static_cast<long long>((static_cast<Wide>(2 * k) * sn + dn) / (2 * dn));
   return static_cast<long long>((static_cast<Wide>(k + 1) * sn - (dn - 1) / 2 - 1) / dn);
 }

@@ -131,6 +131,36 @@ else
   fail "raster engine text and JPEG backends" "$GFX_CHECK not built"
 fi
 
+# ---- the raster engine against the platform's GDI ----
+# gfx_parity.exe draws every parity scene with GDI into a 32-bit DIB section
+# and with the raster engine, and compares them pixel by pixel (one check per
+# scene; pictures of a failing one stay in the logs folder). The hashes of the
+# platform's pictures must still be the ones the native tests hold the engine
+# to (gfx/testing/parity_gdi_hashes.txt).
+PARITY=$BUILD/bin/gfx_parity.exe
+PARITY_HASHES=$(cd "$(dirname "$0")/.." && pwd)/gfx/testing/parity_gdi_hashes.txt
+if [[ -f $PARITY ]]; then
+  mkdir -p "$WORK/parity"
+  (cd "$WORK" && VELMORA_TEST_OUTPUT="$WORK/parity" WINEDEBUG=-all timeout 120 \
+    wine "$PARITY" --hashes "$(winpath "$WORK/parity-hashes.txt")" 2>"$WORK/parity.err") |
+    tr -d '\r' >"$WORK/parity.out"
+  while IFS= read -r line; do
+    case $line in
+      "ok parity "*) ok "${line#ok }" ;;
+      "FAIL parity "*) line=${line#FAIL }; fail "${line%%: *}" "${line#*: } (pictures in $WORK/parity)" ;;
+      "note "*) echo "$line" ;;
+    esac
+  done <"$WORK/parity.out"
+  grep -q '^parity: ' "$WORK/parity.out" || fail "parity scenes" "gfx_parity.exe did not finish"
+  if [[ -f $WORK/parity-hashes.txt ]] && diff <(tr -d '\r' <"$WORK/parity-hashes.txt") "$PARITY_HASHES" >"$WORK/parity-hashes.diff"; then
+    ok "the platform's parity pictures are the recorded ones"
+  else
+    fail "the platform's parity pictures are the recorded ones" "see $WORK/parity-hashes.diff"
+  fi
+else
+  fail "parity scenes" "$PARITY not built"
+fi
+
 # ---- resources in the program file ----
 # A few of every kind, loaded by name the way the system loads them (the
 # stand-in program has none of them).

@@ -171,6 +171,7 @@ bool ClipOf(const Reader& r, Region& out) {
 bool DrawScene(std::span<const SceneOp> ops, Canvas& c, std::string& error) {
   static const Bitmap source = SceneSource();
   for (const SceneOp& op : ops) {
+    error.clear();  // a failed Need() below leaves its own message
     const Reader r{op, error};
     const std::string& v = op.verb;
     if (v == "pen") {

@@ -15,6 +15,7 @@ class Bitmap;
 // rounded rectangle inside its bounding box.
 enum class PenStyle { Solid, Dash, Dot, DashDot, DashDotDot, Clear, InsideFrame };
 enum class LineCap { Round, Square, Flat };
+// Miter joins fall back to bevels beyond ten half-widths, as the platform's default limit.
 enum class LineJoin { Round, Bevel, Miter };
 
 struct Pen {

@@ -2,6 +2,7 @@
 // reaches the operating system only through it.
 #pragma once
 #include "platform/input_hooks.h"
+#include "platform/locale.h"
 #include "platform/periodic_timers.h"
 #include "platform/forms.h"
 #include "platform/services.h"
@@ -24,6 +25,8 @@ class Platform {
   virtual InputHooks& inputHooks();
   virtual PeriodicTimers& periodicTimers();
   virtual Forms& forms() = 0;
+  // US English unless the backend knows the user's locale.
+  virtual Locale& locale();
 };
 
 // The platform of the process the code runs in. The program entry binds it; the

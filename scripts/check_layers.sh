@@ -26,7 +26,7 @@ LAYERS=(
   "forms"
   "tool"
   "triggers"
-  "profile"
+  "profile schedule"
   "tools/screen tools/command tools/slideshow tools/toolbar"
   "catalogue"
   "app"

@@ -40,7 +40,7 @@ TEST_F(ProfileRoundTripTest, SaveLoadSaveOfEveryKindGivesTheSameText) {
     }
   TTrigger* scheduled = GetOrCreateTrigger(4800);
   scheduled->StartTime = 46367.123456789;
-  scheduled->RepeatMinutes = 65535;
+  scheduled->RepeatMinutes = 55;  // the range's top: larger counts are clamped at load
   scheduled->DayMask = 255;
 
   std::string first = SaveText();

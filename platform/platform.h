@@ -1,9 +1,11 @@
 // The context object that carries the platform of one process. Subsystem code
 // reaches the operating system only through it.
 #pragma once
-#include "platform/input_hooks.h"
-#include "platform/periodic_timers.h"
+#include "platform/clipboard.h"
 #include "platform/forms.h"
+#include "platform/input_hooks.h"
+#include "platform/input_synthesis.h"
+#include "platform/periodic_timers.h"
 #include "platform/services.h"
 #include "platform/window_system.h"
 
@@ -24,6 +26,8 @@ class Platform {
   virtual InputHooks& inputHooks();
   virtual PeriodicTimers& periodicTimers();
   virtual Forms& forms() = 0;
+  virtual InputSynthesis& input() = 0;
+  virtual Clipboard& clipboard() = 0;
 };
 
 // The platform of the process the code runs in. The program entry binds it; the

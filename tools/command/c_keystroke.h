@@ -1,0 +1,13 @@
+// TKeystrokeConfig: the keystroke tool's properties dialog: four check boxes
+// for the modifiers and a drop-down list of the 79 keys.
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+namespace tools::command {
+
+// Shows the dialog with the current values; on OK they take the user's
+// choice and the result is true.
+bool EditKeystroke(std::string_view caption, int& keyIndex, std::uint8_t& modifiers);
+
+}  // namespace tools::command

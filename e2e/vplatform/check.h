@@ -29,5 +29,6 @@ void CheckForms();
 void CheckMessageLoop();
 void CheckShell(const std::vector<std::string>& expectedArguments);
 void CheckScreenAndClock();
+void CheckInputAndClipboard();
 
 }  // namespace vplatform

@@ -1,5 +1,7 @@
 #include "tools/command/keystroke_icon.h"
 
+#include <algorithm>
+
 #include "shared/key_table.h"
 
 namespace tools::command {
@@ -15,6 +17,8 @@ struct Box {
 constexpr Box Boxes[] = {
     {shared::ModShift, 1, 6}, {shared::ModCtrl, 7, 12}, {shared::ModAlt, 13, 18}, {shared::ModWin, 19, 25}};
 constexpr int BoxHeight = 8;
+// The measures are the small icon's; the large one has them twice.
+constexpr int SmallIconSize = 26;
 
 }  // namespace
 
@@ -27,14 +31,21 @@ std::string KeystrokeIconLabel(int keyIndex, std::uint8_t modifiers) {
   return label;
 }
 
+int ScaleOf(gfx::Canvas& canvas) { return std::max(1, canvas.bitmap().width() / SmallIconSize); }
+
 void PaintModifierBoxes(gfx::Canvas& canvas, std::uint8_t modifiers, gfx::Color background) {
   gfx::CanvasState saved = canvas.state();
+  const int f = ScaleOf(canvas);
   for (const Box& b : Boxes) {
+    gfx::Rect box{b.left * f, 0, (b.right + 1) * f, BoxHeight * f};
     if (modifiers & b.modifier) {
+      // Kept to the box: a picture without its frame must not flood the icon.
+      canvas.setClip(gfx::Region::FromRect(box));
       canvas.setBrush(gfx::Brush::Solid(White));
-      canvas.FloodFill((b.left + b.right) / 2, BoxHeight / 2, Silver, gfx::FloodMode::Border);
+      canvas.FloodFill((box.left + box.right) / 2, box.bottom / 2, Silver, gfx::FloodMode::Border);
+      canvas.ClearClip();
     } else {
-      canvas.FillRect({b.left, 0, b.right + 1, BoxHeight}, gfx::Brush::Solid(background));
+      canvas.FillRect(box, gfx::Brush::Solid(background));
     }
   }
   canvas.Restore(saved);
@@ -42,22 +53,23 @@ void PaintModifierBoxes(gfx::Canvas& canvas, std::uint8_t modifiers, gfx::Color 
 
 int DrawKeyLabel(gfx::Canvas& canvas, std::string_view label) {
   gfx::CanvasState saved = canvas.state();
+  const int f = ScaleOf(canvas);
   gfx::Font font;
   font.face = "Arial";
   font.unit = gfx::FontUnit::Pixels;
   font.color = 0x000000;
-  int height = 14;
+  int height = 14 * f;
   gfx::Size extent;
   for (;;) {
     font.size = height;
     canvas.setFont(font);
     extent = canvas.TextExtent(label);
-    if (extent.cx < 19 || height <= 3) break;
+    if (extent.cx < 19 * f || height <= 3) break;
     --height;
   }
   canvas.setBackgroundMode(gfx::BackgroundMode::Transparent);
   const gfx::Bitmap& b = canvas.bitmap();
-  canvas.TextOut((b.width() - extent.cx) / 2, (b.height() - (extent.cy + 10)) / 2 + 9, label);
+  canvas.TextOut((b.width() - extent.cx) / 2, (b.height() - (extent.cy + 10 * f)) / 2 + 9 * f, label);
   canvas.Restore(saved);
   return height;
 }

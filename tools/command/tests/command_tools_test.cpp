@@ -4,12 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/hook_state.h"
+#include "forms/f_form.h"
+#include "gfx/canvas.h"
+#include "resources/A_resrce.h"
+#include "shared/key_table.h"
+#include "tool/image_slots.h"
+#include "gfx/codecs/image_file.h"
+#include "platform/sim/sim_forms.h"
+#include "tools/command/c_keystroke.h"
 #include "platform/sim/sim_desktop.h"
 #include "session/session_state.h"
 #include "store/XRLIniFile.h"
@@ -407,6 +417,88 @@ TEST_F(NextClickRightTest, SwapsRelativeToTheUsersSettingOnlyWithHooks) {
   Arm(true);  // a left-handed user
   EXPECT_FALSE(desktop().buttonsSwapped);
   EXPECT_EQ(app::HookData()->SwapPending, shared::SwapBackToSwapped);
+}
+
+}  // namespace
+
+namespace {
+
+// The dialog as a person sees it, for review (test-output/keystroke_config.png
+// under the test's working folder), and its declaration.
+TEST_F(CommandToolsTest, KeystrokeDialogListsTheKeyTableUntranslated) {
+  platform::FormSpec spec = tools::command::KeystrokeConfigSpec(53, 5);
+  const platform::ControlSpec* list = spec.Control("cbKey");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->items.size(), 79u);
+  EXPECT_EQ(list->items[53], "F6");
+  EXPECT_EQ(list->itemIndex, 53);
+  EXPECT_TRUE(list->fixedItems);
+  EXPECT_TRUE(spec.Control("cbShift")->checked);
+  EXPECT_FALSE(spec.Control("cbControl")->checked);
+  EXPECT_TRUE(spec.Control("cbAlt")->checked);
+  EXPECT_FALSE(spec.Control("cbWindows")->checked);
+  forms::TForm form(spec);
+  platform::sim::SimForm* shown = desktop().FindForm("KeystrokeConfig");
+  ASSERT_NE(shown, nullptr);
+  const char* env = std::getenv("VELMORA_TEST_OUTPUT");
+  std::string folder = env && *env ? env : "test-output";
+  std::filesystem::create_directories(folder);
+  EXPECT_TRUE(gfx::codecs::WritePngFile(folder + "/keystroke_config.png", platform::sim::RenderForm(desktop(), *shown)));
+}
+
+}  // namespace
+
+
+namespace {
+
+// The icon drawn on the program's real custom keystroke picture: the boxes of
+// the held modifiers white, the others gone, the key's label in black; written
+// to test-output/keystroke_icons.png for review.
+TEST_F(CommandToolsTest, KeystrokeIconOnTheProgramsPicture) {
+  resources::UseResources(platform::Resources());
+  resources::LoadResources();
+  resources::LoadGraphics();
+  tool::ResetImageSlots(resources::SmallButtonList().count());
+  struct Case {
+    int keyIndex;
+    std::uint8_t modifiers;
+  } cases[] = {{34, shared::ModShift | shared::ModWin}, {2, shared::ModShift}, {72, shared::ModCtrl | shared::ModAlt}, {0, 3}};
+  gfx::Bitmap sheet(4 * 180, 270, 0xFFFFFF);
+  gfx::Canvas out(sheet);
+  int x = 0;
+  for (const auto& c : cases) {
+    auto t = tool::MakeTool<TKeystrokeTool>();
+    auto& k = static_cast<TKeystrokeTool&>(*t);
+    k.KeyIndex = c.keyIndex;
+    k.Modifiers = c.modifiers;
+    t->Refresh();
+    const gfx::Bitmap& small = resources::SmallButtonList().image(t->IconIndex);
+    const gfx::Bitmap& large = resources::LargeButtonList().image(t->IconIndex);
+    // Three times the size, so the pixels can be seen.
+    out.StretchBlt(x + 6, 6, 78, 78, small, 0, 0, small.width(), small.height());
+    out.StretchBlt(x + 6, 96, 156, 156, large, 0, 0, large.width(), large.height());
+    x += 180;
+    if (c.keyIndex == 0) continue;  // the plain keystroke picture
+    gfx::Color mask = resources::SmallButtonList().maskColor();
+    const int centres[4] = {3, 9, 15, 22};
+    for (int i = 0; i < 4; ++i) {
+      bool held = (c.modifiers >> i) & 1;
+      EXPECT_EQ(small.pixel(centres[i], 4), held ? 0xFFFFFFu : mask) << c.keyIndex << " box " << i;
+    }
+    int dark = 0;
+    // Inside the key cap (light grey on the picture) only the label is dark.
+    for (int py = 12; py < 23; ++py)
+      for (int px = 4; px < 22; ++px) {
+        gfx::Color p = small.pixel(px, py);
+        dark += gfx::RedOf(p) < 0x80 && gfx::GreenOf(p) < 0x80 && gfx::BlueOf(p) < 0x80;
+      }
+    EXPECT_GT(dark, 3) << c.keyIndex;  // the label's ink
+  }
+  const char* env = std::getenv("VELMORA_TEST_OUTPUT");
+  std::string folder = env && *env ? env : "test-output";
+  std::filesystem::create_directories(folder);
+  EXPECT_TRUE(gfx::codecs::WritePngFile(folder + "/keystroke_icons.png", sheet));
+  resources::FreeResources();
 }
 
 }  // namespace

@@ -41,13 +41,14 @@ TEST(KeystrokeIcon, LabelChoice) {
 
 // A picture like the custom keystroke image: four boxes along the top, each a
 // silver frame around a grey inside, on the icon's background colour.
-gfx::Bitmap BoxesPicture(gfx::Color background) {
-  gfx::Bitmap b(26, 26, background);
+// The large icon (52) has every measure twice.
+gfx::Bitmap BoxesPicture(gfx::Color background, int f) {
+  gfx::Bitmap b(26 * f, 26 * f, background);
   gfx::Canvas c(b);
   const int boxes[4][2] = {{1, 6}, {7, 12}, {13, 18}, {19, 25}};
   for (const auto& box : boxes) {
-    c.FillRect({box[0], 0, box[1] + 1, 8}, gfx::Brush::Solid(0x9E9E9E));
-    c.FrameRect({box[0], 0, box[1] + 1, 8}, gfx::Brush::Solid(0xC0C0C0));
+    c.FillRect({box[0] * f, 0, (box[1] + 1) * f, 8 * f}, gfx::Brush::Solid(0x9E9E9E));
+    c.FrameRect({box[0] * f, 0, (box[1] + 1) * f, 8 * f}, gfx::Brush::Solid(0xC0C0C0));
   }
   return b;
 }
@@ -55,21 +56,29 @@ gfx::Bitmap BoxesPicture(gfx::Color background) {
 TEST(KeystrokeIcon, HeldModifiersBoxesTurnWhiteTheOthersVanish) {
   constexpr gfx::Color Background = 0x008080;
   const int boxes[4][2] = {{1, 6}, {7, 12}, {13, 18}, {19, 25}};
-  for (std::uint8_t mods : {0, 1, 2, 4, 8, 5, 15}) {
-    gfx::Bitmap b = BoxesPicture(Background);
-    gfx::Canvas c(b);
-    tools::command::PaintModifierBoxes(c, mods, Background);
-    for (int i = 0; i < 4; ++i) {
-      bool held = (mods >> i) & 1;
-      int l = boxes[i][0], r = boxes[i][1];
-      // Inside: white when held; everything of the box the background when not.
-      EXPECT_EQ(b.pixel((l + r) / 2, 4), held ? 0xFFFFFFu : Background) << int(mods) << " box " << i;
-      EXPECT_EQ(b.pixel(l + 1, 1), held ? 0xFFFFFFu : Background) << int(mods) << " box " << i;
-      EXPECT_EQ(b.pixel(l, 0), held ? 0xC0C0C0u : Background) << int(mods) << " box " << i;  // the frame stays
+  for (int f : {1, 2})
+    for (std::uint8_t mods : {0, 1, 2, 4, 8, 5, 15}) {
+      gfx::Bitmap b = BoxesPicture(Background, f);
+      gfx::Canvas c(b);
+      tools::command::PaintModifierBoxes(c, mods, Background);
+      for (int i = 0; i < 4; ++i) {
+        bool held = (mods >> i) & 1;
+        int l = boxes[i][0] * f, r = (boxes[i][1] + 1) * f - 1;
+        // Inside: white when held; everything of the box the background when not.
+        EXPECT_EQ(b.pixel((l + r) / 2, 4 * f), held ? 0xFFFFFFu : Background) << int(mods) << " box " << i << " x" << f;
+        EXPECT_EQ(b.pixel(l + 1, 1), held ? 0xFFFFFFu : Background) << int(mods) << " box " << i << " x" << f;
+        EXPECT_EQ(b.pixel(l, 0), held ? 0xC0C0C0u : Background) << int(mods) << " box " << i << " x" << f;  // the frame stays
+      }
+      // Below the boxes nothing changed.
+      for (int x = 0; x < 26 * f; ++x) EXPECT_EQ(b.pixel(x, 8 * f), Background) << x;
     }
-    // Below the boxes nothing changed.
-    for (int x = 0; x < 26; ++x) EXPECT_EQ(b.pixel(x, 8), Background) << x;
-  }
+  // A picture without the frames: the fill stays inside the held box.
+  gfx::Bitmap bare(26, 26, Background);
+  gfx::Canvas c(bare);
+  tools::command::PaintModifierBoxes(c, shared::ModCtrl, Background);
+  EXPECT_EQ(bare.pixel(9, 4), 0xFFFFFFu);
+  EXPECT_EQ(bare.pixel(3, 4), Background);
+  EXPECT_EQ(bare.pixel(9, 12), Background);
 }
 
 TEST(KeystrokeIcon, LabelShrinksUntilNarrowerThan19Pixels) {

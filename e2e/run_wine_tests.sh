@@ -197,14 +197,23 @@ if [[ ! -f $PROGRAM ]]; then fail start "$PROGRAM not built"; finish; fi
 # top-left hotspot, each bound to a tool that ends as soon as it starts, so
 # that no active tool mutes the hooks between two checks.
 HOOK_CODES=(3020 3001 3240 3090)
+# Device codes for the command tools: a keystroke (Ctrl+Shift+F6: row 53,
+# Shift and Ctrl), a clipboard text and a left click.
+CLIP_TEXT="Velmora clipboard check = ok"
 {
   echo "[Trigger Count]"
-  echo "TriggerCount=${#HOOK_CODES[@]}"
+  echo "TriggerCount=$((${#HOOK_CODES[@]} + 3))"
   echo "[Triggers]"
   for k in "${!HOOK_CODES[@]}"; do
     echo "${k}_ID=${HOOK_CODES[k]}"
     echo "${k}__#T=TBasicTool"
   done
+  k=${#HOOK_CODES[@]}
+  printf '%s\n' "${k}_ID=200" "${k}__#T=TKeystrokeTool" "${k}__K=53" "${k}__S=3"
+  k=$((k + 1))
+  printf '%s\n' "${k}_ID=201" "${k}__#T=TClipboardTool" "${k}__ClipText=$CLIP_TEXT"
+  k=$((k + 1))
+  printf '%s\n' "${k}_ID=202" "${k}__#T=TMouseCommandTool" "${k}__ma=0"
 } >"$WORK/hooks.kvx"
 # +setupapi shows each HID enumeration of the remote-device library's retries.
 WINEDEBUG=-all,+debugstr,+setupapi wine "$PROGRAM" "$(winpath "$WORK/hooks.kvx")" -DEBUG >"$WORK/first.out" 2>"$WORK/first.err" &
@@ -330,7 +339,9 @@ HOOK_CHECKS=("swipe up reports 102 3020" "swipe arrow shows while the button is 
              "desktop pixels restored after the swipe arrow" "swipe press and release kept from the window"
              "held right press reports 102 3001" "held press and its release kept from the window"
              "bound keystroke reports 103 3240" "bound keystroke kept from the window"
-             "Esc reports 106" "Esc reaches the window" "top-left hotspot reports 101 3090 once")
+             "Esc reports 106" "Esc reaches the window" "top-left hotspot reports 101 3090 once"
+             "keystroke tool sends Ctrl+Shift+F6 with scan codes to the window in front"
+             "clipboard tool puts its text on the clipboard" "mouse command clicks at the pointer")
 count_debug() { debug_strings | grep -cxF "$1"; }
 target_mark() { wc -l <"$TARGET_LOG"; }
 target_since() { tail -n +"$(($1 + 1))" "$TARGET_LOG"; }  # MARK: the lines written after it
@@ -483,6 +494,42 @@ if ((hooks_ready)); then
   # it, the per-call mapping of the block included. A figure, never a check.
   timing=$(probe time-mouse-proc "$(winpath "$BUILD/bin/Kinhook.dll")" "$BLOCK" 20000 500,300 501,300)
   echo "note MouseProc, plain move under Wine: ${timing:-no figure}"
+
+  # ---- command tools, fired as device buttons (command 100) ----
+  # The recording window is the program the presenter works in: the control
+  # window's foreground tracking made it the target of the tools.
+  target_keys() { target_since "$1" | grep -E '^010[0-5] ' | awk '{print $1, $2, $5, $6}' | tr '\n' '|'; }
+  mark=$(target_mark)
+  probe post TMainForm 0x46E 100 200 >/dev/null
+  # The exact sequence, with the layout's scan codes: Shift 2A, Ctrl 1D, F6 40.
+  want='0100 0010 sc 2A|0100 0011 sc 1D|0100 0075 sc 40|0101 0075 sc 40|0101 0011 sc 1D|0101 0010 sc 2A|'
+  end=$((SECONDS + 5))
+  while ((SECONDS < end)) && [[ $(target_keys "$mark") != "$want" ]]; do sleep 0.2; done
+  if [[ $(target_keys "$mark") == "$want" ]]; then
+    ok "keystroke tool sends Ctrl+Shift+F6 with scan codes to the window in front"
+  else
+    fail "keystroke tool sends Ctrl+Shift+F6 with scan codes to the window in front" \
+      "the window got: $(target_keys "$mark") (command: $(debug_strings | grep -c 'Velmora: command 100 200 handled'))"
+  fi
+  probe post TMainForm 0x46E 100 201 >/dev/null
+  wait_debug_string "Velmora: command 100 201 handled" 5
+  clip=$(probe clipboard-text)
+  if [[ $clip == "$CLIP_TEXT" ]]; then
+    ok "clipboard tool puts its text on the clipboard"
+  else
+    fail "clipboard tool puts its text on the clipboard" "the clipboard holds: ${clip:-nothing}"
+  fi
+  target_sync 300 300
+  mark=$(target_mark)
+  probe post TMainForm 0x46E 100 202 >/dev/null
+  end=$((SECONDS + 5))
+  while ((SECONDS < end)) && ! target_since "$mark" | grep -qE '^0202 0000 300 300$'; do sleep 0.2; done
+  clicks=$(target_since "$mark" | grep -E '^020[1-3] ' | tr '\n' '|')
+  if [[ $clicks == "0201 0001 300 300|0202 0000 300 300|" ]]; then
+    ok "mouse command clicks at the pointer"
+  else
+    fail "mouse command clicks at the pointer" "the window got: ${clicks:-nothing}"
+  fi
 
   probe post "$TARGET_CLASS" 0x10 0 0 >/dev/null
   wait_pid "$TARGET_PID" 10 >/dev/null && TARGET_PID=""

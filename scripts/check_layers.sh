@@ -27,6 +27,7 @@ LAYERS=(
   "tool"
   "triggers"
   "profile schedule"
+  "tools/common"
   "tools/screen tools/command tools/slideshow tools/toolbar"
   "catalogue"
   "app"

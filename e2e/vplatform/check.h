@@ -30,5 +30,6 @@ void CheckMessageLoop();
 void CheckShell(const std::vector<std::string>& expectedArguments);
 void CheckScreenAndClock();
 void CheckLocale();
+void CheckInputAndClipboard();
 
 }  // namespace vplatform

@@ -8,6 +8,7 @@
 #include "base/strings.h"
 #include "base/ticks.h"
 #include "catalogue/T_factory.h"
+#include "events/event_names.h"
 #include "forms/A_msg.h"
 #include "forms/f_form.h"
 #include "forms/f_splash.h"
@@ -123,7 +124,7 @@ bool HandleCommand(std::uint32_t code, std::int64_t lParam) {
       return true;
     case shared::CmdMouseEvent:
       // The mouse-button and hotspot events give the focus back to the foreign window first.
-      if (lParam >= shared::EvHoldRight && lParam <= shared::EvHotspotLeft) {
+      if (events::IsMouseEvent(static_cast<std::int32_t>(lParam))) {
         platform::WindowHandle last = session::State().LastForeignWindow;
         if (last && Win().IsWindow(last)) {
           Win().WaitProcessingMessages(100);

@@ -7,6 +7,7 @@
 #include "platform/input_synthesis.h"
 #include "platform/periodic_timers.h"
 #include "platform/services.h"
+#include "platform/slideshow_automation.h"
 #include "platform/window_system.h"
 
 namespace platform {
@@ -28,6 +29,7 @@ class Platform {
   virtual Forms& forms() = 0;
   virtual InputSynthesis& input() = 0;
   virtual Clipboard& clipboard() = 0;
+  virtual SlideShowAutomation& slideShow() = 0;
 };
 
 // The platform of the process the code runs in. The program entry binds it; the

@@ -30,5 +30,6 @@ void CheckMessageLoop();
 void CheckShell(const std::vector<std::string>& expectedArguments);
 void CheckScreenAndClock();
 void CheckInputAndClipboard();
+void CheckAutomation();
 
 }  // namespace vplatform

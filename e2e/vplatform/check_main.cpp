@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
   vplatform::CheckShell(expected);
   vplatform::CheckScreenAndClock();
   vplatform::CheckInputAndClipboard();
+  vplatform::CheckAutomation();
   vplatform::CheckMessageLoop();  // last: it runs the loop to its quit
   return vplatform::FailedGroups() == 0 ? 0 : 1;
 }

@@ -181,3 +181,81 @@ TEST_F(SlideShowToolsTest, TheDialogOffersTheSlideOnlyForJumping) {
 }
 
 }  // namespace
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "forms/f_form.h"
+#include "gfx/canvas.h"
+#include "gfx/codecs/image_file.h"
+#include "platform/sim/sim_forms.h"
+#include "resources/A_resrce.h"
+#include "resources/resource_lists.h"
+#include "resources/stock_icons.h"
+#include "tool/image_slots.h"
+#include "tools/slideshow/c_powerpoint.h"
+
+namespace {
+
+std::string ReviewFolder() {
+  const char* env = std::getenv("VELMORA_TEST_OUTPUT");
+  std::string folder = env && *env ? env : "test-output";
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+// The go-to icon carries its slide number, in the number's colour on white;
+// the others are the stock pictures. Written to test-output/slide_icons.png.
+TEST_F(SlideShowToolsTest, TheGoToIconCarriesTheSlideNumber) {
+  resources::UseResources(platform::Resources());
+  resources::LoadResources();
+  resources::LoadGraphics();
+  tool::ResetImageSlots(resources::SmallButtonList().count());
+  gfx::Bitmap sheet(4 * 170, 170, 0xFFFFFF);
+  gfx::Canvas out(sheet);
+  int x = 0;
+  struct Case {
+    int command, slide, stock;
+  } cases[] = {{1, 7, resources::tb_Powerpoint_Goto},
+               {1, 123, resources::tb_Powerpoint_Goto},
+               {2, 7, resources::tb_Powerpoint_Next},
+               {6, 7, resources::tb_Powerpoint_Exit}};
+  for (const auto& c : cases) {
+    auto t = Command(c.command, c.slide);
+    const gfx::Bitmap& large = resources::LargeButtonList().image(t->IconIndex);
+    const gfx::Bitmap& small = resources::SmallButtonList().image(t->IconIndex);
+    out.StretchBlt(x + 4, 4, 156, 156, large, 0, 0, large.width(), large.height());
+    x += 170;
+    // The stock picture alone, as the list keeps it.
+    gfx::Bitmap stock(small.width(), small.height(), t->MaskColor);
+    resources::DrawButtonIcon(stock, c.stock);
+    stock = resources::Rekeyed(stock, t->MaskColor, resources::SmallButtonList().maskColor());
+    int differ = 0;
+    for (int py = 0; py < small.height(); ++py)
+      for (int px = 0; px < small.width(); ++px) differ += small.pixel(px, py) != stock.pixel(px, py);
+    if (c.command == 1)
+      EXPECT_GT(differ, 10) << c.slide;  // the number over the picture
+    else
+      EXPECT_EQ(differ, 0) << c.command;
+  }
+  EXPECT_TRUE(gfx::codecs::WritePngFile(ReviewFolder() + "/slide_icons.png", sheet));
+  resources::FreeResources();
+}
+
+TEST_F(SlideShowToolsTest, TheDialogAsDeclared) {
+  platform::FormSpec spec = tools::slideshow::PowerpointConfigSpec(3, 2000, true);
+  EXPECT_EQ(spec.Control("cbCommand")->itemIndex, 3);
+  EXPECT_EQ(spec.Control("cbCommand")->items.size(), 7u);
+  EXPECT_EQ(spec.Control("SlideNumEdit")->caption, "999");  // shown within its range
+  EXPECT_FALSE(spec.Control("SlideNumEdit")->enabled);      // not "Jump to slide"
+  EXPECT_EQ(spec.Control("SlideNum")->buddy, "SlideNumEdit");
+  EXPECT_EQ(spec.Control("SlideNum")->minimum, 1);
+  EXPECT_EQ(spec.Control("SlideNum")->maximum, 999);
+  EXPECT_TRUE(spec.Control("cbReset")->checked);
+  forms::TForm form(tools::slideshow::PowerpointConfigSpec(1, 12, false));
+  platform::sim::SimForm* shown = desktop().FindForm("PowerpointConfig");
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(gfx::codecs::WritePngFile(ReviewFolder() + "/powerpoint_config.png", platform::sim::RenderForm(desktop(), *shown)));
+}
+
+}  // namespace

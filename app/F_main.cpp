@@ -25,6 +25,7 @@
 #include "text/help_files.h"
 #include "tool/T_tool.h"
 #include "tool/tool_state.h"
+#include "tools/common/slide_show.h"
 #include "triggers/a_trigger.h"
 
 namespace app {
@@ -217,13 +218,15 @@ void FastTimerTick() {
 }
 
 // Every second. The remote library's start-up retry (until one call opened
-// the device; nothing is shown while there is none). The tray icon, the
-// taskbar after Media Center and the slide-show check join here with their
-// rooms; the scheduled events with ScheduledEnabled.
+// the device; nothing is shown while there is none), then the slide show's
+// changes. The tray icon and the taskbar after Media Center (before the
+// slide show) and, with ScheduledEnabled, the scheduled events (after it)
+// join here with their rooms.
 void SecondTimerTick() {
   AppState& a = State();
   if (a.Starting || a.Closing) return;
   if (a.remote && !a.RemoteOpened) a.RemoteOpened = a.remote->InitRemote(ControlWindowHandle().value) != 0;
+  tools::common::CheckSlideShow();
   if (session::Prefs().ScheduledEnabled) schedule::CheckSchedule(platform::os().clock().LocalNow());
 }
 

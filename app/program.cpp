@@ -15,6 +15,7 @@
 #include "session/session_state.h"
 #include "text/text_state.h"
 #include "tool/tool_state.h"
+#include "tools/common/f_automation.h"
 #include "triggers/a_trigger.h"
 
 namespace app {
@@ -57,6 +58,7 @@ Program::Program(shared::HookLibrary& hooks, platform::ProgramResources* resourc
   tool::RegisterSteps(steps);
   triggers::RegisterSteps(steps);
   profile::RegisterSteps(steps);
+  tools::common::RegisterSteps(steps);
   catalogue::RegisterSteps(steps);
   // The remote-device library is the program's own, like the hook library.
   if (remote) steps.Add("Terminate Remote", [remote] { remote->TerminateRemote(); });

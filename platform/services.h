@@ -111,6 +111,8 @@ class Screen {
   virtual bool PaletteDevice() = 0;
   // The font of menus (from the non-client metrics).
   virtual FontFace MenuFont() = 0;
+  // The screen's pixels per inch across (x) and down (y).
+  virtual Point PixelsPerInch() = 0;
 };
 
 // Where the system says what it does: debugger output on Windows, the trace on

@@ -28,7 +28,8 @@ const char* RootName(RegistryRoot r) {
 }  // namespace
 
 SimProcess::SimProcess(SimDesktop& desktop, int id, std::string name, std::vector<std::string> args)
-    : desktop_(desktop), id_(id), name_(std::move(name)), args_(std::move(args)), forms_(desktop, id) {}
+    : desktop_(desktop), id_(id), name_(std::move(name)), args_(std::move(args)), forms_(desktop, id),
+      slideShow_(desktop, id) {}
 
 // ---- windows and messages ----
 
@@ -339,6 +340,7 @@ Rect SimProcess::MonitorBounds(int index) {
   return desktop_.monitors()[static_cast<std::size_t>(index)];
 }
 FontFace SimProcess::MenuFont() { return desktop_.menuFont; }
+Point SimProcess::PixelsPerInch() { return desktop_.pixelsPerInch; }
 Point SimProcess::CursorPos() { return desktop_.cursor; }
 void SimProcess::SetCursorPos(Point p) {
   if (desktop_.cursorClip) {

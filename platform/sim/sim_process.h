@@ -7,6 +7,7 @@
 
 #include "platform/platform.h"
 #include "platform/sim/sim_forms.h"
+#include "platform/sim/sim_slideshow.h"
 
 namespace platform::sim {
 
@@ -50,6 +51,7 @@ class SimProcess final : public Platform,
   Forms& forms() override { return forms_; }
   InputSynthesis& input() override { return *this; }
   Clipboard& clipboard() override { return *this; }
+  SlideShowAutomation& slideShow() override { return slideShow_; }
 
   // WindowSystem
   WindowHandle Create(const WindowSpec& spec, WindowProcedure* procedure) override;
@@ -135,6 +137,7 @@ class SimProcess final : public Platform,
   int ColorDepth() override { return 24; }
   bool PaletteDevice() override { return false; }
   FontFace MenuFont() override;
+  Point PixelsPerInch() override;
 
   // Diagnostics
   void DebugOutput(std::string_view text) override;
@@ -174,6 +177,7 @@ class SimProcess final : public Platform,
   int exitCode_ = 0;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> attachedInput_;
   SimForms forms_;
+  SimSlideShowClient slideShow_;
 };
 
 }  // namespace platform::sim

@@ -78,4 +78,11 @@ bool Win32Screen::PaletteDevice() {
   return palette;
 }
 
+Point Win32Screen::PixelsPerInch() {
+  HDC dc = GetDC(nullptr);
+  Point p{GetDeviceCaps(dc, LOGPIXELSX), GetDeviceCaps(dc, LOGPIXELSY)};
+  ReleaseDC(nullptr, dc);
+  return p;
+}
+
 }  // namespace platform::win32

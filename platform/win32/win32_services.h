@@ -59,6 +59,7 @@ class Win32Screen final : public Screen {
   int ColorDepth() override;
   bool PaletteDevice() override;
   FontFace MenuFont() override;
+  Point PixelsPerInch() override;
 };
 
 class Win32Diagnostics final : public Diagnostics {

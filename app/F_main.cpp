@@ -218,10 +218,10 @@ void FastTimerTick() {
 }
 
 // Every second. The remote library's start-up retry (until one call opened
-// the device; nothing is shown while there is none), then the slide show's
-// changes. The tray icon and the taskbar after Media Center (before the
-// slide show) and, with ScheduledEnabled, the scheduled events (after it)
-// join here with their rooms.
+// the device; nothing is shown while there is none), the slide show's
+// changes, then, with ScheduledEnabled, the scheduled events. The tray icon
+// and the taskbar after Media Center (before the slide show) join here with
+// their rooms.
 void SecondTimerTick() {
   AppState& a = State();
   if (a.Starting || a.Closing) return;

@@ -51,8 +51,15 @@ struct Input {
     --size;
     return *data++;
   }
-  std::uint16_t U16() { return static_cast<std::uint16_t>(U8() | U8() << 8); }
-  std::uint32_t U32() { return U16() | static_cast<std::uint32_t>(U16()) << 16; }
+  // Little-endian, read in order (the operands of | have no order of their own).
+  std::uint16_t U16() {
+    std::uint16_t low = U8();
+    return static_cast<std::uint16_t>(low | U8() << 8);
+  }
+  std::uint32_t U32() {
+    std::uint32_t low = U16();
+    return low | static_cast<std::uint32_t>(U16()) << 16;
+  }
 };
 
 // A change of the physical buttons, keys and cursor due at a tick.
@@ -341,6 +348,8 @@ void KeyOp(Input& in) {
   if (v != kinhook::PassOn && v != kinhook::Swallow) Fail("a keyboard verdict other than pass on or swallow", v);
 }
 
+// The input: a start byte (bit 0: the block as the main program writes it,
+// else a fresh zero-filled one; bit 1: no block), the clock, then operations.
 void Run(Input& in) {
   std::memset(&desk, 0, sizeof desk);
   std::uint8_t start = in.U8();

@@ -42,7 +42,6 @@ struct Input {
     --size;
     return *data++;
   }
-  std::uint32_t U32() { return U8() | U8() << 8 | U8() << 16 | static_cast<std::uint32_t>(U8()) << 24; }
 };
 
 // Thrown inside the reader's sleep when the input is over: the process ends
@@ -384,6 +383,11 @@ class FuzzEnvironment final : public remdev::Environment {
 
 }  // namespace
 
+// The input: the report length the device presents; a flags byte (bit 0:
+// another HID device comes first, 1: the remote's second identity, 2: not the
+// remote's usage page, 3: no window, the caller drains the ring, 4: mutex
+// waits may time out, 6 and 7: value and button caps); then what happens
+// while the reader sleeps (FuzzEnvironment::Next).
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
   Input in{data, size};

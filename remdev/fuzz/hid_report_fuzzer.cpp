@@ -100,7 +100,7 @@ class FuzzEnvironment final : public remdev::Environment {
   bool InterfaceAt(Handle list, std::uint32_t index) override {
     Count();
     if (!lists_.count(list)) Fail("a closed interface list read");
-    return index < Present().size();
+    return PresentAt(index) >= 0;
   }
   std::uint32_t DetailSize(Handle list, std::uint32_t index) override {
     Count();
@@ -110,7 +110,7 @@ class FuzzEnvironment final : public remdev::Environment {
     Count();
     if (!InterfaceAt(list, index)) return false;
     if (!blocks_.count(buffer) || size < sizeof(std::uint32_t)) Fail("a detail read into a wrong buffer");
-    std::uint32_t which = static_cast<std::uint32_t>(Present()[index]);
+    std::uint32_t which = static_cast<std::uint32_t>(PresentAt(index));
     std::memcpy(buffer, &which, sizeof which);
     return true;
   }
@@ -291,11 +291,11 @@ class FuzzEnvironment final : public remdev::Environment {
   void Count() {
     if (++queries_ > MaxQueriesPerInput) Fail("the library spins without waiting");
   }
-  std::vector<int> Present() const {
-    std::vector<int> out;
+  // The interface at a place of the present ones, or -1.
+  int PresentAt(std::uint32_t index) const {
     for (std::size_t i = 0; i < interfaces.size(); ++i)
-      if (interfaces[i].present) out.push_back(static_cast<int>(i));
-    return out;
+      if (interfaces[i].present && index-- == 0) return static_cast<int>(i);
+    return -1;
   }
   const FakeInterface& Of(Handle device) {
     Count();

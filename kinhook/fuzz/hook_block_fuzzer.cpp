@@ -200,7 +200,7 @@ constexpr kinhook::Environment Env{
     .buttonDown = ButtonDown,
     .keyDown = KeyDown,
     .buttonsSwapped = [] { return desk.swapped; },
-    .restoreButtons = [] { desk.swapped = false; },
+    .restoreButtons = [](bool swapped) { desk.swapped = swapped; },
     .cursorPos = [] {
       Poll();
       return desk.cursor;
@@ -384,7 +384,10 @@ void Run(Input& in) {
       }
       case 6:
         BeginCall();
-        kinhook::WatchTimerStep(Env);
+        if (in.U8() % 8)
+          kinhook::WatchTimerStep(Env);
+        else
+          kinhook::UndoPendingSwap(Env);  // the hooks are going
         EndCall();
         break;
       case 7:

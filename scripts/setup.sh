@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian machine lacks for both builds and their tests.
+# Installs what a fresh Debian machine lacks for both builds and their tests
+# (clang and its runtime libraries, libFuzzer among them, for the fuzz build).
 set -euo pipefail
 packages=(
   cmake ninja-build g++
@@ -7,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libjpeg-dev libpng-dev libfreetype-dev libfontconfig-dev fonts-liberation fonts-materialdesignicons-webfont
   python3
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

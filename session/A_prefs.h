@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+namespace store {
+class TXRLIniFile;
+}
+
 namespace session {
 
 struct TPreferences {
@@ -59,6 +63,10 @@ void LoadPreferences();
 // Writes Config.ini whole, with the profile name the profile gives
 // ("ConfigFileName"); false when the write failed (the old file is kept).
 bool SavePreferences(const std::string& configFileName);
+// The two halves of those without the file: what Config.ini's text says, and
+// the text it gets.
+void ReadPreferences(store::TXRLIniFile& ini);
+void WritePreferences(store::TXRLIniFile& ini, const std::string& configFileName);
 std::string PreferencesPath();
 
 }  // namespace session

@@ -18,6 +18,15 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
+// The reader trims blanks at a value's ends and drops one pair of enclosing
+// quotes; a value it would change that way is written inside one more pair of
+// quotes, so that what was read or written reads back as it was.
+bool NeedsQuotes(std::string_view v) {
+  if (v.empty()) return false;
+  if (v.front() == ' ' || v.front() == '\t' || v.back() == ' ' || v.back() == '\t' || v.back() == '\r') return true;
+  return v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front();
+}
+
 }  // namespace
 
 TXRLIniFile::TXRLIniFile(std::string fileName) : FileName(fileName.substr(0, 255)) {
@@ -108,7 +117,10 @@ std::optional<int> TXRLIniFile::ParseInteger(std::string_view s) {
     // Hexadecimal spells the 32-bit pattern: $FFFFFFFF is -1.
     if (v > 0xFFFFFFFFull) return std::nullopt;
     auto bits = static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
-    return negative ? -bits : bits;
+    // "-$80000000" has no negation in 32 bits: not a number of ours.
+    std::int64_t value = negative ? -std::int64_t{bits} : bits;
+    if (value > 2147483647) return std::nullopt;
+    return static_cast<int>(value);
   }
   if (negative) {
     if (v > 2147483648ull) return std::nullopt;
@@ -165,8 +177,11 @@ bool TXRLIniFile::ValueExists(std::string_view name) const { return Find(name) !
 
 void TXRLIniFile::WriteString(std::string_view name, std::string_view value) {
   std::string key = EffectiveKey(name);
-  // A line break would split the entry; the private-profile writer stops there too.
-  std::string_view v = value.substr(0, value.find_first_of("\r\n"));
+  // A line break would split the entry; the private-profile writer stops there
+  // too (with the CR of a CR LF). A lone CR ends no line for the reader: it stays.
+  std::size_t lf = value.find('\n');
+  std::string_view v = value.substr(0, lf);
+  if (lf != std::string_view::npos && !v.empty() && v.back() == '\r') v.remove_suffix(1);
   std::string sectionKey = base::LowerCase(Section);
   auto b = blockIndex_.find(sectionKey);
   if (b == blockIndex_.end()) {
@@ -193,7 +208,7 @@ std::string TXRLIniFile::Text() const {
   std::size_t size = 0;
   for (const auto& b : blocks_) {
     size += b.name.size() + 4;
-    for (const auto& e : b.entries) size += e.key.size() + e.value.size() + 3;
+    for (const auto& e : b.entries) size += e.key.size() + e.value.size() + 5;
   }
   out.reserve(size + 2 * blocks_.size());
   bool first = true;
@@ -206,7 +221,13 @@ std::string TXRLIniFile::Text() const {
     for (const auto& e : b.entries) {
       out += e.key;
       out += '=';
-      out += e.value;
+      if (NeedsQuotes(e.value)) {
+        out += '"';
+        out += e.value;
+        out += '"';
+      } else {
+        out += e.value;
+      }
       out += "\r\n";
     }
   }

@@ -135,7 +135,13 @@ std::string HarvestFileText() {
   std::string out;
   for (const char* line : HeaderLines) out.append(line).append("\r\n");
   for (const std::string& line : t.harvest) {
-    if (line.rfind("//", 0) == 0) {
+    // A text with a line break, or a text with "=", has no line of its own in
+    // a translation file: written, it would read back as other keys and give
+    // texts a translation they never had. Such a text is never translated.
+    bool comment = line.rfind("//", 0) == 0;
+    if (line.find_first_of("\r\n") != std::string::npos || (!comment && line.find('=') != std::string::npos))
+      continue;
+    if (comment) {
       out.append(line);
     } else {
       auto it = t.table.find(line);

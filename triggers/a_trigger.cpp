@@ -42,13 +42,21 @@ bool HasSlot(int code) { return code > 0 && code <= MaxEventCode; }
 TTrigger* TriggerAt(int code) { return HasSlot(code) ? Slots()[static_cast<std::size_t>(code)].get() : nullptr; }
 
 void ClearTriggerTable() {
-  for (auto& s : Slots()) s.reset();
+  // A copy: a tool's deleter may look the table up, or delete a trigger.
+  TriggerState& state = State();
+  for (int code : std::vector<int>(state.live.begin(), state.live.end())) {
+    state.live.erase(code);
+    state.slots[static_cast<std::size_t>(code)].reset();
+  }
 }
 
 TTrigger* GetOrCreateTrigger(int code) {
   if (!HasSlot(code)) return nullptr;
   auto& slot = Slots()[static_cast<std::size_t>(code)];
-  if (!slot) slot = std::make_unique<TTrigger>(code);
+  if (!slot) {
+    slot = std::make_unique<TTrigger>(code);
+    State().live.insert(code);
+  }
   return slot.get();
 }
 
@@ -59,12 +67,18 @@ void DeleteTrigger(int code) {
   // Free the tool first: its deleter may still look the table up.
   slot->Tool.reset();
   slot.reset();
+  State().live.erase(code);
   State().ProfileModified = true;
 }
 
 void DeleteAllTriggers() {
-  for (int code = MaxEventCode; code >= 1; --code)
-    if (Slots()[static_cast<std::size_t>(code)]) DeleteTrigger(code);
+  // Highest code first; a tool's deleter may delete other triggers meanwhile.
+  std::set<int>& live = State().live;
+  while (!live.empty()) {
+    int code = *live.rbegin();
+    DeleteTrigger(code);
+    live.erase(code);
+  }
 }
 
 bool IsBound(int code) {
@@ -182,7 +196,10 @@ void SaveTriggers(store::TXRLIniFile& ini) {
   ini.KeyPrefix2.clear();
   ini.KeyPrefix3.clear();
   int n = 0;
-  for (int code = 1; code <= MaxEventCode; ++code) {
+  // In ascending order of code. A copy: a tool's SaveTool never changes the
+  // table, but a walk must not depend on that.
+  const std::vector<int> codes(State().live.begin(), State().live.end());
+  for (int code : codes) {
     TTrigger* t = TriggerAt(code);
     if (!t || (!t->Tool && t->Placeholder)) continue;
     std::string e = std::to_string(n);

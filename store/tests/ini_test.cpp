@@ -81,6 +81,33 @@ TEST(IniFile, WritesReplaceInPlaceAndAppendInOrder) {
   EXPECT_EQ(ini.Text(), "[#H]\r\nA=10\r\nB=2\r\nC=1\r\nD=line one\r\n\r\n[#C]\r\nF=0.1\r\n");
 }
 
+// What the reader would change (blanks at the ends, a pair of enclosing quotes,
+// a trailing CR) is written so that it reads back as it was, after a read of a
+// file as after a write; a lone CR is no line break.
+TEST(IniFile, EveryValueReadsBackAsWritten) {
+  const std::string values[] = {"\"x\"",   "\"\"x\"\"", "'y'",      " a ",        "\tb",     "c\r",
+                                "\" d \"", "e\rf",         "\"",       "\"\"",    "g\"",     ""};
+  for (const std::string& v : values) {
+    TXRLIniFile ini = TXRLIniFile::Fresh("x.ini");
+    ini.Section = "S";
+    ini.WriteString("K", v);
+    TXRLIniFile back = TXRLIniFile::FromText("x.ini", ini.Text());
+    back.Section = "S";
+    EXPECT_EQ(back.ReadString("K", "-"), v) << ini.Text();
+    TXRLIniFile again = TXRLIniFile::FromText("x.ini", back.Text());
+    again.Section = "S";
+    EXPECT_EQ(again.ReadString("K", "-"), v) << back.Text();
+  }
+}
+
+TEST(IniFile, AMinusSignBeforeTheLowestHexPatternIsNoNumber) {
+  TXRLIniFile ini = TXRLIniFile::FromText("x.ini", "[S]\r\nA=-$80000000\r\nB=-0x80000000\r\nC=-$7FFFFFFF\r\n");
+  ini.Section = "S";
+  EXPECT_EQ(ini.ReadInteger("A", 7), 7);
+  EXPECT_EQ(ini.ReadInteger("B", 7), 7);
+  EXPECT_EQ(ini.ReadInteger("C", 7), -2147483647);
+}
+
 TEST(IniFile, FloatsReadBackExactly) {
   for (double v : {0.0, -1.5, 46367.123456789, 1e-9, 12345678.75}) {
     TXRLIniFile ini = TXRLIniFile::Fresh("x");

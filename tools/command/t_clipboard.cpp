@@ -7,20 +7,6 @@
 #include "triggers/a_trigger.h"
 
 namespace tools::command {
-namespace {
-
-// The profile's reader drops blanks at both ends of a value and one pair of
-// enclosing quotes, as the system's own reader does; such a text goes out
-// quoted, so that it comes back as the user typed it.
-std::string Protected(const std::string& t) {
-  if (t.empty()) return t;
-  auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  bool blanks = blank(t.front()) || blank(t.back());
-  bool quoted = t.size() >= 2 && (t.front() == '"' || t.front() == '\'') && t.back() == t.front();
-  return blanks || quoted ? "\"" + t + "\"" : t;
-}
-
-}  // namespace
 
 tool::ToolPtr TClipboardTool::Clone() const {
   tool::ToolPtr copy = tool::MakeTool<TClipboardTool>();
@@ -40,7 +26,9 @@ void TClipboardTool::InitDefaults() {
   ClipText.clear();
 }
 
-void TClipboardTool::SaveSettings(store::TXRLIniFile&) { SaveText("ClipText", Protected(ClipText)); }
+// Blanks at the ends and enclosing quotes come back as typed: the INI store
+// writes such a value quoted.
+void TClipboardTool::SaveSettings(store::TXRLIniFile&) { SaveText("ClipText", ClipText); }
 
 // An absent key keeps the current text.
 void TClipboardTool::LoadSettings(store::TXRLIniFile&) { LoadText("ClipText", ClipText); }

@@ -269,6 +269,36 @@ TEST_F(ProfileTriggersTest, SaveWritesAscendingCodesAndSkipsEmptyPlaceholders) {
   EXPECT_FALSE(ini.ValueExists("4_ID"));
 }
 
+// Save, clear and free walk only the codes that hold a trigger: every way a
+// trigger comes and goes must keep that walk true.
+TEST_F(ProfileTriggersTest, SaveClearAndFreeSeeEveryTriggerThatCameAndWent) {
+  Bind(62561, Make("TZoomTool"));
+  Bind(200, Make("TPenTool"));
+  GetOrCreateTrigger(1);
+  DeleteTrigger(200);
+  Bind(200, Make("TClearTool"));  // made again after it was deleted
+  ASSERT_TRUE(InsertInGroup(6561, Make("TPenTool")));
+  store::TXRLIniFile ini = store::TXRLIniFile::FromText("p.kvx", Saved());
+  ini.Section = "Triggers";
+  std::vector<int> codes;
+  for (int n = 0; ini.ValueExists(std::to_string(n) + "_ID"); ++n)
+    codes.push_back(ini.ReadInteger(std::to_string(n) + "_ID", 0));
+  EXPECT_EQ(codes, (std::vector<int>{1, 200, 6561, 62561}));
+  EXPECT_EQ(ini.ReadString("1__#T", ""), "TClearTool");
+
+  ClearTriggerTable();
+  EXPECT_FALSE(TriggerAt(200) || TriggerAt(62561));
+  Bind(5000, Make("TPenTool"));
+  ini = store::TXRLIniFile::FromText("p.kvx", Saved());
+  ini.Section = "Trigger Count";
+  EXPECT_EQ(ini.ReadInteger("TriggerCount", -1), 1);
+  DeleteAllTriggers();
+  EXPECT_FALSE(TriggerAt(5000));
+  ini = store::TXRLIniFile::FromText("p.kvx", Saved());
+  ini.Section = "Trigger Count";
+  EXPECT_EQ(ini.ReadInteger("TriggerCount", -1), 0);
+}
+
 std::string Profile(std::initializer_list<const char*> lines, int count) {
   std::string text = "[Trigger Count]\r\nTriggerCount=" + std::to_string(count) + "\r\n[Triggers]\r\n";
   for (const char* l : lines) text += std::string(l) + "\r\n";

@@ -149,6 +149,7 @@ ToolPtr TTool::Duplicate() const {
   copy->WindowMode = WindowMode;
   copy->UCap = UCap;
   copy->Configurable = Configurable;
+  copy->KeptKeys = KeptKeys;
   copy->Refresh();
   return copy;
 }
@@ -179,6 +180,8 @@ void TTool::SaveTool(store::TXRLIniFile& ini) {
     ini.WriteString("#T", ClassName());
     ini.WriteString("UCap", UCap);
     SaveSettings(ini);
+    for (const auto& [name, value] : KeptKeys)
+      if (!ini.ValueExists(name)) ini.WriteString(name, value);
   } catch (...) {
   }
   ini_ = nullptr;
@@ -191,6 +194,7 @@ void TTool::LoadTool(store::TXRLIniFile& ini) {
   } catch (...) {
   }
   UCap = ini.ReadString("UCap", UCap);
+  KeptKeys = ini.UnreadKeys(ini.KeyPrefix1 + ini.KeyPrefix2 + ini.KeyPrefix3);
   ini_ = nullptr;
   Refresh();
 }

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/types.h"
 
@@ -182,6 +184,10 @@ class TTool {
   platform::Point Center;
   platform::WindowHandle WindowHandle;
   gfx::Canvas* Canvas = nullptr;
+
+  // Keys of the tool's block that its kind did not read when it was loaded
+  // (another version's settings): written back unchanged when it is saved.
+  std::vector<std::pair<std::string, std::string>> KeptKeys;
 
  protected:
   // Persistence helpers for SaveSettings and LoadSettings: they go through the

@@ -87,13 +87,15 @@ bool HandleCommand(std::uint32_t code, std::int64_t lParam) {
       }
       return false;
     case shared::CmdDeactivate:
-      if (tool::TTool* t = tool()) {
+      // Only a tool that runs or waits to run is ended; any program can post this.
+      if (tool::TTool* t = tool(); t && (t->Active || t == active || tool::State().PendingActivation == t->Id())) {
         t->Deactivate();
         return true;
       }
       return false;
     case shared::CmdStart:
-      if (tool::TTool* t = tool()) {
+      // Only the active tool starts, once: Activate posts this for it.
+      if (tool::TTool* t = tool(); t && t == active && !t->Running) {
         t->StartPhase();
         return true;
       }
@@ -192,14 +194,16 @@ void ForegroundTracking() {
   if (last && !w.IsWindow(last)) last = {};
 }
 
-// Every 50 ms. The device buttons' auto-repeat and the swipe button's sampling,
-// and DirectInput's relative motion for the active tool, join here with the
-// input intake.
+// Every 50 ms. The device buttons' auto-repeat and the swipe button's sampling
+// join here with the input intake; the captured mouse's motion reaches the
+// active tool only while it runs.
 void FastTimerTick() {
   AppState& a = State();
   if (a.Starting || a.Closing) return;
   platform::Tick now = Now();
   tool::ToolState& t = tool::State();
+  if (tool::TTool* active = tool::ActiveTool())
+    if (auto motion = tool::Host().ReadRelativeMotion()) active->WrapRelativeMove(-motion->x, -motion->y);
   if (t.PendingActivation && base::TickDiff(now, t.PendingActivationTime) > 0) {
     tool::ToolId id = t.PendingActivation;
     t.PendingActivation = 0;

@@ -120,6 +120,9 @@ void Program::UnlockCursor() {
   if (shared::MouseHookSharedData* d = HookData()) d->CursorLocked = 0;
 }
 
+// DirectInput's relative motion joins with the input intake.
+std::optional<platform::Point> Program::ReadRelativeMotion() { return std::nullopt; }
+
 void Program::UpdateHookState(tool::HookStateMode mode) { app::UpdateHookState(mode); }
 
 void Program::QuietHooksUntil(platform::Tick due) {

@@ -124,6 +124,8 @@ class TTool {
   void WrapWheelDown(ShiftState s, platform::Point p, bool& handled);
   void WrapWheelUp(ShiftState s, platform::Point p, bool& handled);
   void WrapMouseMove(ShiftState s, int x, int y);
+  // Relative motion of the captured mouse (the fast timer's step).
+  void WrapRelativeMove(int dx, int dy);
 
   ToolId Id() const { return id_; }
   // True when the tool may be bound to an event code of this class.

@@ -99,6 +99,19 @@ TEST_F(MessageWindowTest, AModelessMessageStaysUntilItsOkIsClicked) {
   EXPECT_EQ(forms::Ask("now?"), forms::AnswerYes);
 }
 
+// Closed by its close box (or Alt+F4) the modeless message goes as it does by
+// OK; left counted as open it would answer every later question with "not shown".
+TEST_F(MessageWindowTest, AModelessMessageClosedByItsCloseBoxIsGoneToo) {
+  forms::ShowMessage("Device is unavailable", false);
+  platform::sim::SimForm* form = desktop().FindForm("MsgForm");
+  ASSERT_NE(form, nullptr);
+  platform::sim::CloseByUser(desktop(), *form);
+  EXPECT_EQ(desktop().FindForm("MsgForm"), nullptr);
+  EXPECT_FALSE(forms::TMsgForm::AnyOpen());
+  Answer("btnYes");
+  EXPECT_EQ(forms::Ask("Do you want to save the changes you made to Talk.kvx?"), forms::AnswerYes);
+}
+
 TEST_F(MessageWindowTest, LayoutFollowsTheTextAndTheIconComesOnlyWithAPicture) {
   auto spec = forms::MsgFormSpec("Short.", forms::MsgButtons::YesNo, false);
   const auto* label = spec.Control("lblMessage");

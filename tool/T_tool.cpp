@@ -13,6 +13,7 @@
 #include "session/session_state.h"
 #include "shared/event_codes.h"
 #include "store/XRLIniFile.h"
+#include "text/A_messages.h"
 #include "tool/image_slots.h"
 #include "tool/tool_state.h"
 
@@ -139,7 +140,7 @@ bool TTool::AllowedFor(int code) const {
 
 void TTool::DrawStockIcon(gfx::Bitmap& bitmap, int index) const { resources::DrawButtonIcon(bitmap, index); }
 
-void TTool::Configure() { forms::ShowMessage("This tool cannot be configured."); }
+void TTool::Configure() { forms::ShowMessage(text::Message(text::MessageId::CannotConfigure)); }
 
 void TTool::Retrigger() { session::PostCommand(shared::CmdEndActiveTool, 0); }
 

@@ -14,6 +14,7 @@
 #include "shared/event_codes.h"
 #include "store/XRLIniFile.h"
 #include "text/A_messages.h"
+#include "text/A_translate.h"
 #include "tool/image_slots.h"
 #include "tool/tool_state.h"
 
@@ -121,7 +122,13 @@ TTool::~TTool() {
 }
 
 void TTool::Construct() {
+  // The harvest names the kind before the words it brings.
+  text::TranslationSection(ClassName());
   InitDefaults();
+  // Kinds name themselves in the program's words; the presenter reads them
+  // translated. (Names a kind sets later, from its settings, it translates itself.)
+  for (std::string* name : {&Description, &KindName, &BaseKindName, &ShortCaption, &PropertiesCaption})
+    if (name->find_first_not_of(' ') != std::string::npos) *name = text::Translate(*name);
   if (BaseKindName.empty()) BaseKindName = KindName;
   if (HasPreview) PreviewIndex = AcquirePreviewSlot();
   if (HasOwnIcon) IconIndex = AcquireIconSlot();

@@ -58,7 +58,7 @@ class TTool {
   TTool& operator=(const TTool&) = delete;
 
   // Runs the steps of construction that need the finished object (InitDefaults
-  // and what depends on it). MakeTool calls it.
+  // and what depends on it, the translation of the names it set). MakeTool calls it.
   void Construct();
 
   virtual std::string_view ClassName() const = 0;

@@ -28,6 +28,7 @@ class HookDesk {
     control_ = main_->Create(spec, nullptr);
     mapping_ = main_->CreateMapping(shared::SharedDataName, shared::SharedDataSize).handle;
     d = reinterpret_cast<shared::MouseHookSharedData*>(main_->MapView(mapping_, shared::SharedDataSize));
+    d->MainProcessId = main_->CurrentProcess();
     d->ControlWindow = static_cast<std::int32_t>(control_.value);
     d->LastSwallowedKey = shared::NoSwallowedKey;
     d->MouseClicksEnabled = d->HotspotsEnabled = d->ShakeGesturesEnabled = d->RGesturesEnabled = 1;

@@ -47,7 +47,13 @@ Point32 CursorPos() {
 }
 void PutCursor(Point32 p) { SetCursorPos(p.x, p.y); }
 void Pause(uint32_t ms) { Sleep(ms); }
-bool IsControlWindow(int32_t h) { return IsWindow(AsWindow(h)) && ClassIs(AsWindow(h), "TMainForm"); }
+uint32_t ControlWindowProcess(int32_t h) {
+  HWND w = AsWindow(h);
+  if (!IsWindow(w) || !ClassIs(w, "TMainForm")) return 0;
+  DWORD process = 0;
+  GetWindowThreadProcessId(w, &process);
+  return process;
+}
 void Post(int32_t window, uint32_t code, int32_t lParam) {
   PostMessageA(AsWindow(window), shared::InternalCommand, code, static_cast<LPARAM>(lParam));
 }
@@ -91,7 +97,7 @@ void CloseBlock(BlockView v) {
 }
 
 constexpr kinhook::Environment environment{TickCount,  ButtonDown, KeyDown, ButtonsSwapped, RestoreButtons,
-                                           CursorPos,  PutCursor,  Pause,   IsControlWindow, Post,
+                                           CursorPos,  PutCursor,  Pause,   ControlWindowProcess, Post,
                                            OverToolbar, InvertLine, OpenBlock, CloseBlock};
 
 void CALLBACK ButtonWatchTimer(UINT, UINT, DWORD_PTR, DWORD_PTR, DWORD_PTR) { kinhook::WatchTimerStep(environment); }

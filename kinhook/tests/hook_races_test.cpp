@@ -1,6 +1,7 @@
-// What happens between hook calls that run at the same time: a release hooked
-// in another program while the recogniser still polls its press, and the watch
-// timer's tick meeting a hook call in the zone that fired. The environment here
+// What happens around hook calls that do not run one after the other: a
+// release hooked in another program while the recogniser still polls its press,
+// a press hooked only after its release, and the watch timer's tick meeting a
+// hook call in the zone that fired. The environment here
 // is a plain one over a block in memory, so the test decides exactly what runs
 // in between (or really runs both at once, on two threads).
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ constexpr uint32_t MainProcess = 7;
 struct FakeDesk {
   shared::MouseHookSharedData block{};
   std::atomic<uint32_t> now{1000000};
-  bool right = false;
+  bool right = false, left = false;
   Point32 cursor{500, 400};
   std::atomic<int> reports{0};
   std::vector<std::pair<uint32_t, int32_t>> posted;
@@ -47,7 +48,7 @@ void SleepAndRunWhatIsDue(uint32_t ms) {
 
 constexpr Environment env{
     [] { return desk->now.load(); },
-    [](uint32_t vk) { return vk == shared::VkRButton && desk->right; },
+    [](uint32_t vk) { return (vk == shared::VkRButton && desk->right) || (vk == shared::VkLButton && desk->left); },
     [](uint32_t) { return false; },
     [] { return false; },
     [] {},
@@ -114,6 +115,19 @@ TEST_F(HookRaces, AReleaseOfAPressThatPassesIsNotSwallowed) {
   EXPECT_EQ(MouseStep(env, 0, wm::RButtonDown, {500, 400}), PassOn);
   EXPECT_EQ(MouseStep(env, 0, wm::RButtonUp, {500, 400}), PassOn);
   EXPECT_TRUE(fake.posted.empty());
+}
+
+// The hook is called late, behind a busy input thread: the right button is
+// already up when the recogniser first polls. The press that called it still
+// counts as the first, so a quick right click and a left click are "click
+// right, click left".
+TEST_F(HookRaces, APressReleasedBeforeTheFirstPollStillCounts) {
+  fake.block.EventBound[shared::EvClickRightClickLeft] = 1;
+  fake.meanwhile = {{fake.now + 40, [] { desk->left = true; }}, {fake.now + 70, [] { desk->left = false; }}};
+  fake.right = false;
+  EXPECT_EQ(MouseStep(env, 0, wm::RButtonDown, {500, 400}), Swallow);
+  EXPECT_EQ(fake.posted,
+            (std::vector<std::pair<uint32_t, int32_t>>{{shared::CmdMouseEvent, shared::EvClickRightClickLeft}}));
 }
 
 // The watch timer fires the zone while hook calls in the same zone keep coming

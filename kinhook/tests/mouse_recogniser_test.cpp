@@ -111,6 +111,31 @@ TEST(MouseRecogniser, ScriptedTimelines) {
   }
 }
 
+// Over the floating toolbar the hook delivers: the toolbar gets the clicks and
+// no other hook sees them (passing on would show them to the next hook,
+// swallowing would keep them from the toolbar).
+TEST(MouseRecogniser, TheToolbarGetsItsClicksWithoutTheOtherHooks) {
+  HookDesk h({}, true);
+  h.Bind({3001, 3010});
+  platform::WindowSpec spec;
+  spec.className = "TTabBar";
+  spec.bounds = {450, 350, 550, 450};
+  spec.visible = true;
+  spec.topmost = true;
+  platform::WindowHandle toolbar = h.desk().CreateWindowFor(h.Main().id(), spec, nullptr);
+  h.Run("mouse-move 500 400\nwait 10\nmouse-down right\nwait 900\nmouse-up right\nwait 10\n"
+        "mouse-down middle\nwait 30\nmouse-up middle\n");
+  std::vector<std::uint32_t> got;
+  for (const auto& m : h.desk().Window(toolbar)->received)
+    if (m.msg != 0x200) got.push_back(m.msg);
+  EXPECT_EQ(got, (std::vector<std::uint32_t>{0x204, 0x205, 0x207, 0x208}));
+  EXPECT_TRUE(NextHookSaw().empty());
+  EXPECT_TRUE(h.Reports().empty());
+  // Away from the toolbar the next hook sees what passes.
+  h.Run("mouse-move 100 100\nwait 10\nclick left\n");
+  EXPECT_EQ(NextHookSaw(), (std::vector<std::uint32_t>{0x201, 0x202}));
+}
+
 TEST(MouseRecogniser, CursorLockPutsThePointerBack) {
   HookDesk h;
   h.d->CursorLocked = 1;

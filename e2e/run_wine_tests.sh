@@ -112,6 +112,7 @@ if [[ -f $PLATFORM_CHECK ]]; then
     case $line in
       "ok "*) ok "${line#ok }" ;;
       "FAIL "*) line=${line#FAIL }; fail "${line%%: *}" "${line#*: }" ;;
+      "note "*) echo "$line" ;;
     esac
   done <"$WORK/vplatform.out"
   ((status == 124)) && fail "platform checks" "vplatform still running after 60 s"

@@ -13,9 +13,15 @@
 
 namespace shared::access {
 
+// The block is packed: a field may sit at any address.
+template <class T>
+struct __attribute__((packed, may_alias)) Unaligned {
+  T value;
+};
+
 template <class T>
 inline T LoadAt(const MouseHookSharedData* d, size_t offset) {
-  T v = *reinterpret_cast<const volatile T*>(reinterpret_cast<const uint8_t*>(d) + offset);
+  T v = reinterpret_cast<const volatile Unaligned<T>*>(reinterpret_cast<const uint8_t*>(d) + offset)->value;
   __atomic_thread_fence(__ATOMIC_ACQUIRE);
   return v;
 }
@@ -23,7 +29,7 @@ inline T LoadAt(const MouseHookSharedData* d, size_t offset) {
 template <class T>
 inline void StoreAt(MouseHookSharedData* d, size_t offset, T v) {
   __atomic_thread_fence(__ATOMIC_RELEASE);
-  *reinterpret_cast<volatile T*>(reinterpret_cast<uint8_t*>(d) + offset) = v;
+  reinterpret_cast<volatile Unaligned<T>*>(reinterpret_cast<uint8_t*>(d) + offset)->value = v;
 }
 
 // Points and rectangles go member by member, in order; their last member is

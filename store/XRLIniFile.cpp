@@ -136,8 +136,9 @@ std::optional<int> TXRLIniFile::ParseInteger(std::string_view s) {
     return static_cast<std::int32_t>(bits);
   }
   // Decimal is read in 64 bits and must fit the 32-bit range.
+  if (v > 2147483648ull) return std::nullopt;
   const std::int64_t value = negative ? -static_cast<std::int64_t>(v) : static_cast<std::int64_t>(v);
-  if (v > 2147483648ull || value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+  if (value > INT32_MAX) return std::nullopt;
   return static_cast<int>(value);
 }
 

@@ -249,7 +249,7 @@ class TakeOverTest : public SimTest {
     platform::ScopedPlatform bind(*other_);
     mapping_ = other_->CreateMapping(shared::SharedDataName, size).handle;
     auto* d = reinterpret_cast<shared::MouseHookSharedData*>(other_->MapView(mapping_, size));
-    if (d) {
+    if (d && size >= shared::SharedDataSize) {
       d->ControlWindow = static_cast<std::int32_t>(named.value);
       d->MainProcessId = 4242;
       d->CursorLocked = d->SwallowAllMouse = d->DirectInputActive = d->ToolActive = 1;

@@ -15,7 +15,7 @@ namespace {
 struct Recorder {
   uint32_t minPeriod = 1;
   bool blockThere = true;
-  shared::MouseHookSharedData block{};
+  alignas(8) shared::MouseHookSharedData block{};  // aligned as a mapped view is
   std::vector<std::string> calls;
   uintptr_t nextHook = 0x40;
   uint32_t nextTimer = 7;

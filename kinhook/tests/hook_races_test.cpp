@@ -22,7 +22,7 @@ constexpr int32_t ControlWindow = 1;
 constexpr uint32_t MainProcess = 7;
 
 struct FakeDesk {
-  shared::MouseHookSharedData block{};
+  alignas(8) shared::MouseHookSharedData block{};  // aligned as a mapped view is
   std::atomic<uint32_t> now{1000000};
   bool right = false, left = false;
   Point32 cursor{500, 400};

@@ -88,7 +88,9 @@ inline bool MovedFrom(shared::Point32 press, shared::Point32 c) {
 inline constexpr int32_t Undecided = -1;
 inline constexpr int32_t NotHandled = 0;
 
-int32_t RecogniseRight(const Environment& env, shared::MouseHookSharedData& d, shared::Point32 press);
+// The switches are the call's own reading of MouseClicksEnabled and RGesturesEnabled.
+int32_t RecogniseRight(const Environment& env, shared::MouseHookSharedData& d, shared::Point32 press, bool clicks,
+                       bool swipes);
 int32_t RecogniseMiddle(const Environment& env, shared::MouseHookSharedData& d, shared::Point32 press);
 void TrackHotspot(shared::MouseHookSharedData& d, shared::Point32 p);
 void TrackShake(const Environment& env, shared::MouseHookSharedData& d, shared::Point32 p);

@@ -111,7 +111,7 @@ bool CountsAsActivity(uint32_t m) {
 // A press a recogniser holds back: its release is to be swallowed from now on,
 // because it may reach another program's window (whose hook runs meanwhile)
 // before the recogniser has decided. Undecided, the press and its release pass.
-int32_t Recognise(const Environment& env, MouseHookSharedData& d, Point32 p, bool right) {
+int32_t Recognise(const Environment& env, MouseHookSharedData& d, const Flags& f, Point32 p, bool right) {
   auto markOwnRelease = [&](uint8_t on) {
     if (right)
       GLOBTR_STORE(&d, SwallowRightUp, on);
@@ -119,7 +119,7 @@ int32_t Recognise(const Environment& env, MouseHookSharedData& d, Point32 p, boo
       GLOBTR_STORE(&d, SwallowMiddleUp, on);
   };
   markOwnRelease(1);
-  int32_t event = right ? RecogniseRight(env, d, p) : RecogniseMiddle(env, d, p);
+  int32_t event = right ? RecogniseRight(env, d, p, f.clicks != 0, f.swipes != 0) : RecogniseMiddle(env, d, p);
   if (event <= 0) markOwnRelease(0);
   return event;
 }
@@ -159,7 +159,7 @@ Verdict Steps(const Environment& env, MouseHookSharedData& d, const Flags& f, Ma
   bool middle = (m == wm::MButtonDown || m == wm::NcMButtonDown) && f.clicks;
   // Nothing is held back for a main program that is not there to be told.
   if ((f.clicks || f.swipes) && (right || middle) && main.Alive()) {
-    int32_t event = Recognise(env, d, p, right);
+    int32_t event = Recognise(env, d, f, p, right);
     if (event > 0) {
       ReportRecognised(env, d, event, right);
       return Swallow;

@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "profile/profile.h"
 #include "resources/resources_state.h"
+#include "schedule/a_schedule.h"
 #include "session/command_line.h"
 #include "session/session_state.h"
 #include "text/text_state.h"
@@ -40,6 +41,7 @@ Program::Program(shared::HookLibrary& hooks, platform::ProgramResources* resourc
   tool::State().host = this;
   triggers::State();
   profile::State().host = this;
+  schedule::State();
   catalogue::State();
   a.hooks = &hooks_;
   a.remote = remote;
@@ -61,7 +63,12 @@ Program::Program(shared::HookLibrary& hooks, platform::ProgramResources* resourc
 }
 
 // The state goes while it is still bound: its objects' destructors reach it.
-Program::~Program() { state_.reset(); }
+// A program that did not shut down (a test, say) ends its active tool first,
+// while every room it reaches on the way out is still there.
+Program::~Program() {
+  if (tool::TTool* active = tool::ActiveTool()) active->Deactivate();
+  state_.reset();
+}
 
 int Program::Run() {
   AppState& a = State();

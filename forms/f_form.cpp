@@ -37,10 +37,12 @@ TForm::TForm(platform::FormSpec spec, std::initializer_list<std::string_view> da
   spec_.font = ShownFont(spec_);
   for (auto& c : spec_.controls) {
     if (c.kind == platform::ControlKind::Label && c.tag == -1) c.bold = true;
+    // An edit's caption is the user's text; a data caption is shown as given.
     bool data = std::find(dataControls.begin(), dataControls.end(), c.name) != dataControls.end();
-    if (!data) TranslateIfSet(c.caption);
+    if (c.kind != platform::ControlKind::Edit && !data) TranslateIfSet(c.caption);
     TranslateIfSet(c.hint);
-    for (auto& item : c.items) TranslateIfSet(item);
+    if (!c.fixedItems)
+      for (auto& item : c.items) TranslateIfSet(item);
   }
   handle_ = Forms().Create(spec_, this);
   LiveForms()[id_] = this;
@@ -96,6 +98,20 @@ void TForm::SetCaption(std::string_view control, std::string_view text) {
   else if (auto* c = spec_.Control(control))
     c->caption = t;
   Forms().SetCaption(handle_, control, t);
+}
+
+std::string TForm::Text(std::string_view control) const { return Forms().ControlText(handle_, control); }
+
+void TForm::SetText(std::string_view control, std::string_view text) {
+  if (auto* c = spec_.Control(control)) c->caption = std::string(text);
+  Forms().SetCaption(handle_, control, text);
+}
+
+int TForm::ItemIndex(std::string_view control) const { return Forms().ItemIndex(handle_, control); }
+
+void TForm::SetItemIndex(std::string_view control, int index) {
+  if (auto* c = spec_.Control(control)) c->itemIndex = index;
+  Forms().SetItemIndex(handle_, control, index);
 }
 
 bool TForm::Checked(std::string_view control) const { return Forms().Checked(handle_, control); }

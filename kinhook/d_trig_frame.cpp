@@ -22,6 +22,7 @@ void InstallHooks(const FrameEnvironment& env, FrameState& s) {
 }
 
 void RemoveHooks(const FrameEnvironment& env, FrameState& s) {
+  if (s.mouseHook) env.undoPendingSwap();
   if (s.mouseHook) env.removeHook(s.mouseHook);
   if (s.keyboardHook) env.removeHook(s.keyboardHook);
   s.mouseHook = s.keyboardHook = 0;

@@ -25,6 +25,8 @@ struct FrameEnvironment {
   void (*stopTimer)(uint32_t id);
   BlockView (*openBlock)();
   void (*closeBlock)(BlockView view);
+  // Undoes a one-click button swap still armed (UndoPendingSwap).
+  void (*undoPendingSwap)();
 };
 
 struct FrameState {
@@ -40,7 +42,8 @@ inline constexpr uint32_t WatchIntervalMs = 100, WatchResolutionMs = 30;
 // handles into it and starts the watch timer. Without it, nothing more.
 void InstallHooks(const FrameEnvironment& env, FrameState& s);
 // Takes away what this process installed itself, whatever the block says and
-// whether it still exists, and lowers the timer period again.
+// whether it still exists, and lowers the timer period again. A swap armed
+// for the next click would outlive the hooks: it is undone first.
 void RemoveHooks(const FrameEnvironment& env, FrameState& s);
 // Replaces a running high-resolution timer; returns the new one's id.
 uint32_t StartHiResTimer(const FrameEnvironment& env, FrameState& s, uint32_t intervalMs, uint32_t resolutionMs,

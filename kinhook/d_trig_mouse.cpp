@@ -136,7 +136,7 @@ Verdict Steps(const Environment& env, MouseHookSharedData& d, const Flags& f, Ma
   if (OutsideToolbarRect(f.toolbar, p)) Report(env, d, shared::CmdLeftToolbar, 0);
 
   if (d.SwapPending && (Left.IsUp(m) || Right.IsUp(m))) {
-    env.restoreButtons();
+    env.restoreButtons(d.SwapPending == shared::SwapBackToSwapped);
     d.SwapPending = 0;
   }
 
@@ -169,6 +169,14 @@ Verdict Steps(const Environment& env, MouseHookSharedData& d, const Flags& f, Ma
 }
 
 }  // namespace
+
+void UndoPendingSwap(const Environment& env) {
+  CallView view(env);
+  MouseHookSharedData* d = view.data();
+  if (!d || !d->SwapPending) return;
+  env.restoreButtons(d->SwapPending == shared::SwapBackToSwapped);
+  d->SwapPending = 0;
+}
 
 Verdict MouseStep(const Environment& env, int32_t code, uint32_t message, Point32 pt) {
   CallView view(env);

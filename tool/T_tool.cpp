@@ -122,13 +122,10 @@ TTool::~TTool() {
 }
 
 void TTool::Construct() {
-  // The harvest names the kind before the words it brings.
+  // The harvest names the kind before the words it brings (a kind passes its
+  // names through the translator as it sets them, in InitDefaults and later).
   text::TranslationSection(ClassName());
   InitDefaults();
-  // Kinds name themselves in the program's words; the presenter reads them
-  // translated. (Names a kind sets later, from its settings, it translates itself.)
-  for (std::string* name : {&Description, &KindName, &BaseKindName, &ShortCaption, &PropertiesCaption})
-    if (name->find_first_not_of(' ') != std::string::npos) *name = text::Translate(*name);
   if (BaseKindName.empty()) BaseKindName = KindName;
   if (HasPreview) PreviewIndex = AcquirePreviewSlot();
   if (HasOwnIcon) IconIndex = AcquireIconSlot();

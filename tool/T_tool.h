@@ -57,8 +57,8 @@ class TTool {
   TTool(const TTool&) = delete;
   TTool& operator=(const TTool&) = delete;
 
-  // Runs the steps of construction that need the finished object (InitDefaults
-  // and what depends on it, the translation of the names it set). MakeTool calls it.
+  // Runs the steps of construction that need the finished object (the harvest
+  // section of the class, InitDefaults and what depends on it). MakeTool calls it.
   void Construct();
 
   virtual std::string_view ClassName() const = 0;

@@ -25,6 +25,7 @@ int CompareScreen(const Args& a);
 int TimeMouseProc(const Args& a);
 int Resource(const Args& a);
 int RemoteLibrary(const Args& a);
+int ClipboardText(const Args& a);
 
 // Numbers as the harness writes them: decimal or 0x-prefixed hex.
 bool ParseNumber(const std::string& text, std::uint64_t& out);

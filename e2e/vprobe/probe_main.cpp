@@ -34,6 +34,7 @@ constexpr Command Commands[] = {
     {"time-mouse-proc", "LIBRARY BLOCK CALLS X1,Y1 X2,Y2", 5, TimeMouseProc},
     {"resource", "PROGRAM bitmap|cursor|icon NAME [SIZE]", 3, Resource},
     {"remote-library", "LIBRARY", 1, RemoteLibrary},
+    {"clipboard-text", "", 0, ClipboardText},
 };
 
 int Usage() {

@@ -32,6 +32,7 @@ constexpr FrameEnvironment frameEnvironment{
     [](uint32_t id) { platform::os().periodicTimers().Stop(id); },
     [] { return SimEnvironment().openBlock(); },
     [](BlockView view) { SimEnvironment().closeBlock(view); },
+    [] { UndoPendingSwap(SimEnvironment()); },
 };
 
 }  // namespace

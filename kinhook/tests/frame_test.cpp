@@ -41,6 +41,7 @@ constexpr FrameEnvironment recording{
     [](uint32_t id) { Call("kill " + std::to_string(id)); },
     [] { return rec->blockThere ? BlockView{&rec->block, 0} : BlockView{nullptr, 0}; },
     [](BlockView) {},
+    [] { Call("undo swap"); },
 };
 
 class Frame : public ::testing::Test {
@@ -63,7 +64,7 @@ TEST_F(Frame, InstallRaisesThePeriodHooksAndWatchesOnlyWithTheBlock) {
   // The block's handles may have been overwritten: remove takes away its own.
   r.block.MouseHook = 1234;
   RemoveHooks(recording, s);
-  EXPECT_EQ(r.calls, (std::vector<std::string>{"unhook 64", "unhook 65", "kill 7", "end 5"}));
+  EXPECT_EQ(r.calls, (std::vector<std::string>{"undo swap", "unhook 64", "unhook 65", "kill 7", "end 5"}));
   r.calls.clear();
   RemoveHooks(recording, s);  // twice: nothing left to undo
   EXPECT_TRUE(r.calls.empty());

@@ -51,7 +51,7 @@ constexpr Environment env{
     [](uint32_t vk) { return (vk == shared::VkRButton && desk->right) || (vk == shared::VkLButton && desk->left); },
     [](uint32_t) { return false; },
     [] { return false; },
-    [] {},
+    [](bool) {},
     [] { return desk->cursor; },
     [](Point32) {},
     SleepAndRunWhatIsDue,

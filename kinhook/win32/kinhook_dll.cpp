@@ -38,7 +38,7 @@ uint32_t TickCount() { return GetTickCount(); }
 bool ButtonDown(uint32_t vk) { return (GetAsyncKeyState(static_cast<int>(vk)) & 0x8000) != 0; }
 bool KeyDown(uint32_t vk) { return (GetKeyState(static_cast<int>(vk)) & 0x8000) != 0; }
 bool ButtonsSwapped() { return GetSystemMetrics(SM_SWAPBUTTON) != 0; }
-void RestoreButtons() { SwapMouseButton(FALSE); }
+void RestoreButtons(bool swapped) { SwapMouseButton(swapped ? TRUE : FALSE); }
 Point32 CursorPos() {
   POINT p{};
   GetCursorPos(&p);
@@ -133,6 +133,7 @@ constexpr kinhook::FrameEnvironment frameEnvironment{
     [](uint32_t id) { timeKillEvent(id); },
     OpenBlock,
     CloseBlock,
+    [] { kinhook::UndoPendingSwap(environment); },
 };
 
 // The next hook's handle is ignored by Windows since NT, and the one in the

@@ -16,10 +16,10 @@ void TBrowserTool::InitDefaults() {
   Instant = false;
   ShrinkMediaCenter = true;
   EndsActiveTool = true;
-  Description = "Browser Command";
-  KindName = "Browser Command";
-  ShortCaption = "Browser";
-  PropertiesCaption = "Browser Command Properties";
+  Description = text::Translate("Browser Command");
+  KindName = text::Translate("Browser Command");
+  ShortCaption = text::Translate("Browser");
+  PropertiesCaption = text::Translate("Browser Command Properties");
   HelpName = "Browser";
   RightClickEnds = false;
   EscEnds = false;

@@ -21,9 +21,9 @@ void TKeybdTool::InitDefaults() {
   RightClickEnds = false;
   EscEnds = false;
   CloseMode = 0;
-  Description = "Keyboard";
-  KindName = "Keyboard";
-  ShortCaption = "Keybd";
+  Description = text::Translate("Keyboard");
+  KindName = text::Translate("Keyboard");
+  ShortCaption = text::Translate("Keybd");
   HelpName = "Keyboard";
   IconIndex = resources::tb_Keyboard;
 }

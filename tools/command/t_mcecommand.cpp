@@ -21,10 +21,10 @@ void TMCECommandTool::InitDefaults() {
   Configurable = false;
   RightClickEnds = false;
   EscEnds = false;
-  Description = "Windows Command";
-  KindName = "Windows Command";
-  ShortCaption = "Windows";
-  PropertiesCaption = "Windows Command Properties";
+  Description = text::Translate("Windows Command");
+  KindName = text::Translate("Windows Command");
+  ShortCaption = text::Translate("Windows");
+  PropertiesCaption = text::Translate("Windows Command Properties");
   HelpName = "Wincmd";
 }
 

@@ -19,10 +19,10 @@ void TMediaCommandTool::InitDefaults() {
   RightClickEnds = false;
   EscEnds = false;
   AllowedEvents[6] = false;  // keystroke events 3100..3867
-  Description = "Media Command";
-  KindName = "Media Command";
-  ShortCaption = "Media";
-  PropertiesCaption = "Media Command Properties";
+  Description = text::Translate("Media Command");
+  KindName = text::Translate("Media Command");
+  ShortCaption = text::Translate("Media");
+  PropertiesCaption = text::Translate("Media Command Properties");
 }
 
 namespace {

@@ -15,10 +15,10 @@ tool::ToolPtr TVolumeTool::Clone() const {
 void TVolumeTool::InitDefaults() {
   Instant = true;
   EndsActiveTool = true;
-  Description = "Volume Control";
-  KindName = "Volume Control";
-  ShortCaption = "Volume";
-  PropertiesCaption = "Volume Control Properties";
+  Description = text::Translate("Volume Control");
+  KindName = text::Translate("Volume Control");
+  ShortCaption = text::Translate("Volume");
+  PropertiesCaption = text::Translate("Volume Control Properties");
   HelpName = "Volume";
   IconIndex = resources::tb_Volume;
 }

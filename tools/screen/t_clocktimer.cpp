@@ -16,10 +16,10 @@ void TClockTimerTool::InitDefaults() {
   ShrinkMediaCenter = true;
   Instant = false;
   EndsActiveTool = true;
-  Description = "Timer";
-  KindName = "Timer";
-  ShortCaption = "Timer";
-  PropertiesCaption = "Clock/Timer Properties";
+  Description = text::Translate("Timer");
+  KindName = text::Translate("Timer");
+  ShortCaption = text::Translate("Timer");
+  PropertiesCaption = text::Translate("Clock/Timer Properties");
   HelpName = "Timer";
   UsesToolWindow = true;
   CloseMode = 1;

@@ -20,11 +20,11 @@ void TPenTool::InitDefaults() {
   ShrinkMediaCenter = true;
   Instant = false;
   EndsActiveTool = true;
-  Description = "Pen";
-  KindName = "Pen";
-  ShortCaption = "Pen";
-  PropertiesCaption = "Pen/Highlighter Properties";
-  BaseKindName = "Pen/Highlighter";
+  Description = text::Translate("Pen");
+  KindName = text::Translate("Pen");
+  ShortCaption = text::Translate("Pen");
+  PropertiesCaption = text::Translate("Pen/Highlighter Properties");
+  BaseKindName = text::Translate("Pen/Highlighter");
   HelpName = "Pen";
   HasOwnIcon = true;
   UsesToolWindow = true;

@@ -16,10 +16,10 @@ void TWordStampTool::InitDefaults() {
   ShrinkMediaCenter = true;
   Instant = false;
   EndsActiveTool = true;
-  Description = "Text Stamp";
-  KindName = "Text Stamp";
-  ShortCaption = "Text Stamp";
-  PropertiesCaption = "Text Stamp Properties";
+  Description = text::Translate("Text Stamp");
+  KindName = text::Translate("Text Stamp");
+  ShortCaption = text::Translate("Text Stamp");
+  PropertiesCaption = text::Translate("Text Stamp Properties");
   HelpName = "TextStamp";
   UsesToolWindow = true;
   BufferCount = 0;

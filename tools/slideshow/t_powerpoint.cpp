@@ -1,4 +1,5 @@
 #include "tools/slideshow/t_powerpoint.h"
+#include "text/A_translate.h"
 
 namespace tools::slideshow {
 
@@ -13,11 +14,11 @@ void TPowerpointTool::InitDefaults() {
   Instant = true;
   ShrinkMediaCenter = true;
   EndsActiveTool = true;
-  Description = "Powerpoint Command";
-  KindName = "Powerpoint Command";
-  BaseKindName = "Powerpoint Command";
-  ShortCaption = "Powerpoint";
-  PropertiesCaption = "Powerpoint Command Properties";
+  Description = text::Translate("Powerpoint Command");
+  KindName = text::Translate("Powerpoint Command");
+  BaseKindName = text::Translate("Powerpoint Command");
+  ShortCaption = text::Translate("Powerpoint");
+  PropertiesCaption = text::Translate("Powerpoint Command Properties");
   HelpName = "PPCommand";
   Configurable = true;
   HasOwnIcon = true;

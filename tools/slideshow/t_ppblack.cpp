@@ -1,6 +1,7 @@
 #include "tools/slideshow/t_ppblack.h"
 
 #include "resources/stock_icons.h"
+#include "text/A_translate.h"
 
 namespace tools::slideshow {
 
@@ -12,9 +13,9 @@ tool::ToolPtr TPPBlackTool::Clone() const {
 void TPPBlackTool::InitDefaults() {
   Instant = true;
   EndsActiveTool = true;
-  Description = "Black Screen";
-  KindName = "Black Screen";
-  ShortCaption = "Black";
+  Description = text::Translate("Black Screen");
+  KindName = text::Translate("Black Screen");
+  ShortCaption = text::Translate("Black");
   HelpName = "PPBlack";
   IconIndex = resources::tb_Powerpoint_Black;
 }

@@ -1,6 +1,7 @@
 #include "tools/slideshow/t_ppruntoggle.h"
 
 #include "resources/stock_icons.h"
+#include "text/A_translate.h"
 
 namespace tools::slideshow {
 
@@ -12,9 +13,9 @@ tool::ToolPtr TPPRunToggleTool::Clone() const {
 void TPPRunToggleTool::InitDefaults() {
   Instant = true;
   EndsActiveTool = true;
-  Description = "Start-Stop Slideshow";
-  KindName = "Start-Stop Slideshow";
-  ShortCaption = "Start-Stop";
+  Description = text::Translate("Start-Stop Slideshow");
+  KindName = text::Translate("Start-Stop Slideshow");
+  ShortCaption = text::Translate("Start-Stop");
   HelpName = "PPRunToggle";
   IconIndex = resources::tb_Powerpoint_RunToggle;
 }

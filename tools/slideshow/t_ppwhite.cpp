@@ -1,6 +1,7 @@
 #include "tools/slideshow/t_ppwhite.h"
 
 #include "resources/stock_icons.h"
+#include "text/A_translate.h"
 
 namespace tools::slideshow {
 
@@ -12,9 +13,9 @@ tool::ToolPtr TPPWhiteTool::Clone() const {
 void TPPWhiteTool::InitDefaults() {
   Instant = true;
   EndsActiveTool = true;
-  Description = "White Screen";
-  KindName = "White Screen";
-  ShortCaption = "White";
+  Description = text::Translate("White Screen");
+  KindName = text::Translate("White Screen");
+  ShortCaption = text::Translate("White");
   HelpName = "PPWhite";
   IconIndex = resources::tb_Powerpoint_White;
 }

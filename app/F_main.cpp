@@ -75,54 +75,61 @@ bool PendingActivationDueSoon() {
   return base::TickDiff(t.PendingActivationTime, Now() + 1000) <= 0;
 }
 
-// Returns false when the command was not acted on.
-bool HandleCommand(std::uint32_t code, std::int64_t lParam) {
+// What became of a command: acted on, refused (ignored), or meant for a part
+// of the program that is not built yet, which the trace says as "no handler".
+enum class Outcome { Handled, Ignored, NoHandler };
+
+Outcome Of(bool acted) { return acted ? Outcome::Handled : Outcome::Ignored; }
+
+Outcome HandleCommand(std::uint32_t code, std::int64_t lParam) {
   auto tool = [&]() -> tool::TTool* { return lParam ? tool::FindTool(static_cast<tool::ToolId>(lParam)) : nullptr; };
   tool::TTool* active = tool::ActiveTool();
   switch (code) {
     case shared::CmdClose:
       Win().Post(ControlWindowHandle(), {platform::msg::Close, 0, 0});
-      return true;
+      return Outcome::Handled;
     case shared::CmdActivate:
       if (tool::TTool* t = tool()) {
         t->Activate();
-        return true;
+        return Outcome::Handled;
       }
-      return false;
+      return Outcome::Ignored;
     case shared::CmdDeactivate:
-      if (tool::TTool* t = tool()) {
+      // Only a tool that runs or waits to run is ended; any program can post this.
+      if (tool::TTool* t = tool(); t && (t->Active || t == active || tool::State().PendingActivation == t->Id())) {
         t->Deactivate();
-        return true;
+        return Outcome::Handled;
       }
-      return false;
+      return Outcome::Ignored;
     case shared::CmdStart:
-      if (tool::TTool* t = tool()) {
+      // Only the active tool starts, once: Activate posts this for it.
+      if (tool::TTool* t = tool(); t && t == active && !t->Running) {
         t->StartPhase();
-        return true;
+        return Outcome::Handled;
       }
-      return false;
+      return Outcome::Ignored;
     case shared::CmdFreeTool:
       // Only tools handed to the program for it are freed here; a tool that a
       // trigger or toolbar still owns stays with its owner.
-      return lParam && tool::FreeKeptTool(static_cast<tool::ToolId>(lParam));
+      return Of(lParam && tool::FreeKeptTool(static_cast<tool::ToolId>(lParam)));
     case shared::CmdHiResTick:
       if (active && active->Running) active->HiResTick();
-      return true;
+      return Outcome::Handled;
     case shared::CmdCloseForm:
-      if (!lParam) return false;
+      if (!lParam) return Outcome::Ignored;
       if (forms::TForm* f = forms::TForm::FromId(lParam)) f->Close(platform::modal::Cancel);
-      return true;
+      return Outcome::Handled;
     case shared::CmdChangePendingProfile:
       // The change-profile tool's PendingProfile is changed to here when that tool comes.
-      return true;
+      return Outcome::NoHandler;
     case shared::CmdDeviceEvent:
-      if (!session::Prefs().DeviceButtonsEnabled) return false;
+      if (!session::Prefs().DeviceButtonsEnabled) return Outcome::Ignored;
       Dispatch(lParam);
-      return true;
+      return Outcome::Handled;
     case shared::CmdHotspotOrShake:
-      if (active || PendingActivationDueSoon()) return false;
+      if (active || PendingActivationDueSoon()) return Outcome::Ignored;
       Dispatch(lParam);
-      return true;
+      return Outcome::Handled;
     case shared::CmdMouseEvent:
       // The mouse-button and hotspot events give the focus back to the foreign window first.
       if (events::IsMouseEvent(static_cast<std::int32_t>(lParam))) {
@@ -132,38 +139,38 @@ bool HandleCommand(std::uint32_t code, std::int64_t lParam) {
           session::ForceForeground(last);
         }
       }
-      if (tool::ActiveTool()) return false;
+      if (tool::ActiveTool()) return Outcome::Ignored;
       Dispatch(lParam);
-      return true;
+      return Outcome::Handled;
     case shared::CmdKeystroke:
       Dispatch(lParam);
-      return true;
+      return Outcome::Handled;
     case shared::CmdIdleEvent:
-      if (active) return false;
+      if (active) return Outcome::Ignored;
       Dispatch(lParam);
-      return true;
+      return Outcome::Handled;
     case shared::CmdEscape:
       ExitToolWindows();
-      return true;
+      return Outcome::Handled;
     case shared::CmdEndActiveTool:
       if (active) active->Deactivate();
-      return true;
+      return Outcome::Handled;
     case shared::CmdLockedMoveX:
     case shared::CmdLockedMoveY:
-      if (!active) return false;
+      if (!active) return Outcome::Ignored;
       if (code == shared::CmdLockedMoveX)
         active->LockedMove(static_cast<int>(lParam), 0);
       else
         active->LockedMove(0, static_cast<int>(lParam));
-      return true;
+      return Outcome::Handled;
     case shared::CmdShowConfiguration:
       // Shows the configuration window, once the editor has one.
-      return true;
+      return Outcome::NoHandler;
     case shared::CmdLeftToolbar:
       // Closes the floating toolbar, once there is one.
-      return true;
+      return Outcome::NoHandler;
     default:
-      return false;
+      return Outcome::Ignored;
   }
 }
 
@@ -174,8 +181,10 @@ void InternalCommandMessage(std::uint32_t code, std::int64_t lParam) {
     Note("command", what + (a.Starting ? " dropped (starting)" : " dropped (closing)"));
     return;
   }
-  bool acted = HandleCommand(code, lParam);
-  Note("command", what + (acted ? " handled" : " ignored"));
+  Outcome outcome = HandleCommand(code, lParam);
+  Note("command", what + (outcome == Outcome::Handled   ? " handled"
+                          : outcome == Outcome::Ignored ? " ignored"
+                                                        : " no handler"));
 }
 
 void ForegroundTracking() {
@@ -195,14 +204,16 @@ void ForegroundTracking() {
   if (last && !w.IsWindow(last)) last = {};
 }
 
-// Every 50 ms. The device buttons' auto-repeat and the swipe button's sampling,
-// and DirectInput's relative motion for the active tool, join here with the
-// input intake.
+// Every 50 ms. The device buttons' auto-repeat and the swipe button's sampling
+// join here with the input intake; the captured mouse's motion reaches the
+// active tool only while it runs.
 void FastTimerTick() {
   AppState& a = State();
   if (a.Starting || a.Closing) return;
   platform::Tick now = Now();
   tool::ToolState& t = tool::State();
+  if (tool::TTool* active = tool::ActiveTool())
+    if (auto motion = tool::Host().ReadRelativeMotion()) active->WrapRelativeMove(-motion->x, -motion->y);
   if (t.PendingActivation && base::TickDiff(now, t.PendingActivationTime) > 0) {
     tool::ToolId id = t.PendingActivation;
     t.PendingActivation = 0;
@@ -251,10 +262,11 @@ class ControlWindow final : public platform::WindowProcedure {
         // Sent by the remote-device library's reader, which waits meanwhile.
         // What a button does is the input intake's, which joins here.
         Note("device", std::string(m.msg == shared::DeviceButtonDownMessage ? "button down " : "button up ") +
-                           std::to_string(m.wParam));
+                           std::to_string(m.wParam) + " no handler");
         return true;
       case shared::TrayMessage:
         // The editor's tray icon answers here, once there is one.
+        Note("tray", std::to_string(m.lParam) + " no handler");
         return true;
       case shared::QuitMessage:
         if (!a.Closing && !a.Starting && m.wParam == 1) Close(self);

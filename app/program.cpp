@@ -118,22 +118,15 @@ void Program::StepWidthPicker(bool) {}
 bool Program::StartMouseCapture() { return false; }
 void Program::StopMouseCapture() {}
 
-void Program::LockCursor(platform::Point at) {
-  if (shared::MouseHookSharedData* d = HookData()) {
-    d->LockPoint = {at.x, at.y};
-    d->CursorLocked = 1;
-  }
-}
+void Program::LockCursor(platform::Point at) { LockHookCursor(at); }
+void Program::UnlockCursor() { UnlockHookCursor(); }
 
-void Program::UnlockCursor() {
-  if (shared::MouseHookSharedData* d = HookData()) d->CursorLocked = 0;
-}
+// DirectInput's relative motion joins with the input intake.
+std::optional<platform::Point> Program::ReadRelativeMotion() { return std::nullopt; }
 
 void Program::UpdateHookState(tool::HookStateMode mode) { app::UpdateHookState(mode); }
 
-void Program::QuietHooksUntil(platform::Tick due) {
-  if (shared::MouseHookSharedData* d = HookData()) d->QuietUntil = due;
-}
+void Program::QuietHooksUntil(platform::Tick due) { app::QuietHooksUntil(due); }
 
 void Program::StartHiResTimer(int interval, int resolution) {
   hooks_.StartHiResTimer(static_cast<std::uint32_t>(interval), static_cast<std::uint32_t>(resolution),

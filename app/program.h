@@ -39,6 +39,7 @@ class Program final : private tool::ToolHost, private forms::FormsHost, private 
   void StopMouseCapture() override;
   void LockCursor(platform::Point at) override;
   void UnlockCursor() override;
+  std::optional<platform::Point> ReadRelativeMotion() override;
   void UpdateHookState(tool::HookStateMode mode) override;
   void QuietHooksUntil(platform::Tick due) override;
   void StartHiResTimer(int interval, int resolution) override;

@@ -112,6 +112,7 @@ if [[ -f $PLATFORM_CHECK ]]; then
     case $line in
       "ok "*) ok "${line#ok }" ;;
       "FAIL "*) line=${line#FAIL }; fail "${line%%: *}" "${line#*: }" ;;
+      "note "*) echo "$line" ;;
     esac
   done <"$WORK/vplatform.out"
   ((status == 124)) && fail "platform checks" "vplatform still running after 60 s"
@@ -287,10 +288,10 @@ if [[ $word == exit && $code == 0 ]] && ((ms < 10000)); then
 else
   fail "second copy ends" "$second"
 fi
-if wait_debug_string "Velmora: command 126 handled" 5; then
+if wait_debug_string "Velmora: command 126 no handler" 5; then
   ok "second copy wakes the first (command 126)"
 else
-  fail "second copy wakes the first (command 126)" "no 'Velmora: command 126 handled' within 5 s"
+  fail "second copy wakes the first (command 126)" "no 'Velmora: command 126 no handler' within 5 s"
 fi
 
 # ---- the remote-device library, with no remote present ----

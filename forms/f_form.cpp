@@ -1,5 +1,7 @@
 #include "forms/f_form.h"
 
+#include <algorithm>
+
 #include "forms/forms_state.h"
 #include "platform/platform.h"
 #include "session/program_window.h"
@@ -20,17 +22,24 @@ void TranslateIfSet(std::string& text) {
 
 }  // namespace
 
-TForm::TForm(platform::FormSpec spec) : spec_(std::move(spec)), id_(State().nextId++) {
-  text::TranslationSection("Form: " + spec_.className);
-  TranslateIfSet(spec_.caption);
+platform::FormFont TForm::ShownFont(const platform::FormSpec& spec) {
   // Every form speaks in the dialog font, which the translation may change;
   // before the fonts exist (the splash) the form keeps its own.
-  if (!text::Fonts().DialogFont.face.empty() && text::Fonts().DialogFont.height > 0)
-    spec_.font = {text::Fonts().DialogFont.face, text::Fonts().DialogFont.height, text::Fonts().DialogFont.bold};
+  const text::FontRecord& dialog = text::Fonts().DialogFont;
+  if (!dialog.face.empty() && dialog.height > 0) return {dialog.face, dialog.height, dialog.bold};
+  return spec.font;
+}
+
+TForm::TForm(platform::FormSpec spec, std::initializer_list<std::string_view> dataControls)
+    : spec_(std::move(spec)), id_(State().nextId++) {
+  text::TranslationSection("Form: " + spec_.className);
+  TranslateIfSet(spec_.caption);
+  spec_.font = ShownFont(spec_);
   for (auto& c : spec_.controls) {
     if (c.kind == platform::ControlKind::Label && c.tag == -1) c.bold = true;
-    // An edit's caption is the user's text.
-    if (c.kind != platform::ControlKind::Edit) TranslateIfSet(c.caption);
+    // An edit's caption is the user's text; a data caption is shown as given.
+    bool data = std::find(dataControls.begin(), dataControls.end(), c.name) != dataControls.end();
+    if (c.kind != platform::ControlKind::Edit && !data) TranslateIfSet(c.caption);
     TranslateIfSet(c.hint);
     if (!c.fixedItems)
       for (auto& item : c.items) TranslateIfSet(item);

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -18,8 +19,9 @@ class TForm : public platform::FormListener {
   using Handler = std::function<void()>;
 
   // Translates every caption, hint and item of the declaration and creates the
-  // form, hidden.
-  explicit TForm(platform::FormSpec spec);
+  // form, hidden. The captions of `dataControls` are data (a file name, a
+  // message already translated): shown as given, never translated or harvested.
+  explicit TForm(platform::FormSpec spec, std::initializer_list<std::string_view> dataControls = {});
   ~TForm() override;
   TForm(const TForm&) = delete;
   TForm& operator=(const TForm&) = delete;
@@ -58,6 +60,9 @@ class TForm : public platform::FormListener {
 
   // The live form of an id (command 14), or null.
   static TForm* FromId(std::int64_t id);
+  // The font every form is shown in: the dialog font once the fonts exist,
+  // else the declaration's own (the splash).
+  static platform::FormFont ShownFont(const platform::FormSpec& spec);
 
  private:
   void OnFormEvent(platform::FormHandle form, platform::FormEvent event, std::string_view control) override;

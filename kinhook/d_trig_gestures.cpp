@@ -36,9 +36,14 @@ void TrackHotspot(MouseHookSharedData& d, Point32 p) {
       pending = z.code;
       break;
     }
-  d.PendingHotspot = pending;
-  // Leaving the zone that fired re-arms it.
-  if (pending != d.FiredHotspot) d.FiredHotspot = 0;
+  int32_t* pendingCell = GLOBTR_ATOMIC(&d, PendingHotspot);
+  int32_t* firedCell = GLOBTR_ATOMIC(&d, FiredHotspot);
+  __atomic_store_n(pendingCell, pending, __ATOMIC_RELEASE);
+  // Leaving the zone that fired re-arms it: the zone this call saw fired is
+  // taken back, never one the watch timer fires meanwhile.
+  int32_t fired = __atomic_load_n(firedCell, __ATOMIC_ACQUIRE);
+  if (fired != 0 && fired != pending)
+    __atomic_compare_exchange_n(firedCell, &fired, 0, false, __ATOMIC_ACQ_REL, __ATOMIC_ACQUIRE);
 }
 
 namespace {

@@ -34,11 +34,32 @@ constexpr int32_t Saturate32(int64_t v) { return static_cast<int32_t>(Clamp(v, I
 inline uint32_t PrimaryVk(const Environment& env) { return env.buttonsSwapped() ? shared::VkRButton : shared::VkLButton; }
 inline uint32_t SecondaryVk(const Environment& env) { return env.buttonsSwapped() ? shared::VkLButton : shared::VkRButton; }
 
-// The block names the window to report to, and anyone can write the block: only
-// a window of the main program's control window class is told anything.
+// Anyone can write the block. The main program is there only while the block's
+// control window is a live "TMainForm" of the process the block names: only then
+// is anything reported, any capture flag honoured or any input swallowed for it.
+inline bool MainProgramAlive(const Environment& env, const shared::MouseHookSharedData& d) {
+  uint32_t process = GLOBTR_LOAD(&d, MainProcessId);
+  int32_t window = GLOBTR_LOAD(&d, ControlWindow);
+  return process != 0 && window != 0 && env.controlWindowProcess(window) == process;
+}
+
+// Asked at most once per hook call, and only when the answer matters.
+class MainProgram {
+ public:
+  MainProgram(const Environment& env, const shared::MouseHookSharedData& d) : env_(env), d_(d) {}
+  bool Alive() {
+    if (known_ == 0) known_ = MainProgramAlive(env_, d_) ? 1 : 2;
+    return known_ == 1;
+  }
+
+ private:
+  const Environment& env_;
+  const shared::MouseHookSharedData& d_;
+  int known_ = 0;
+};
+
 inline void Report(const Environment& env, const shared::MouseHookSharedData& d, uint32_t command, int32_t lParam) {
-  int32_t window = d.ControlWindow;
-  if (window != 0 && env.isControlWindow(window)) env.post(window, command, lParam);
+  if (MainProgramAlive(env, d)) env.post(GLOBTR_LOAD(&d, ControlWindow), command, lParam);
 }
 
 inline bool Bound(const shared::MouseHookSharedData& d, int32_t code) { return AnyBound(d, code, code); }
@@ -67,7 +88,9 @@ inline bool MovedFrom(shared::Point32 press, shared::Point32 c) {
 inline constexpr int32_t Undecided = -1;
 inline constexpr int32_t NotHandled = 0;
 
-int32_t RecogniseRight(const Environment& env, shared::MouseHookSharedData& d, shared::Point32 press);
+// The switches are the call's own reading of MouseClicksEnabled and RGesturesEnabled.
+int32_t RecogniseRight(const Environment& env, shared::MouseHookSharedData& d, shared::Point32 press, bool clicks,
+                       bool swipes);
 int32_t RecogniseMiddle(const Environment& env, shared::MouseHookSharedData& d, shared::Point32 press);
 void TrackHotspot(shared::MouseHookSharedData& d, shared::Point32 p);
 void TrackShake(const Environment& env, shared::MouseHookSharedData& d, shared::Point32 p);

@@ -7,6 +7,7 @@
 #include <stdint.h>
 
 #include "shared/A_globtr.h"
+#include "shared/globtr_access.h"
 
 namespace kinhook {
 
@@ -29,7 +30,8 @@ struct Environment {
   shared::Point32 (*cursorPos)();
   void (*setCursorPos)(shared::Point32 p);
   void (*sleep)(uint32_t ms);
-  bool (*isControlWindow)(int32_t handle);  // a window of class "TMainForm"
+  // The process of a live window of class "TMainForm"; 0 for any other handle.
+  uint32_t (*controlWindowProcess)(int32_t handle);
   void (*post)(int32_t window, uint32_t code, int32_t lParam);
   bool (*overToolbar)(shared::Point32 p);   // the top-level window under p is a "TTABBAR"
   shared::InvertingLinePainter invertLine;  // the swipe arrow's pen on the desktop

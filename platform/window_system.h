@@ -68,6 +68,9 @@ class WindowSystem {
   virtual WindowHandle Active() = 0;
   virtual std::uint32_t ThreadOf(WindowHandle w) = 0;
   virtual std::uint32_t CurrentThread() = 0;
+  // The process that owns a window (0 when it is none), and the calling one.
+  virtual std::uint32_t ProcessOf(WindowHandle w) = 0;
+  virtual std::uint32_t CurrentProcess() = 0;
 
   virtual void Show(WindowHandle w, ShowCommand how) = 0;
   virtual void SetBounds(WindowHandle w, Rect bounds) = 0;

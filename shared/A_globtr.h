@@ -33,7 +33,12 @@ struct MouseHookSharedData {
   uint8_t DialogOpen;           // 17
   Rect32 ToolbarRect;           // 18
   uint8_t Reserved34[2];        // 34
-  int32_t Reserved36;           // 36
+  // The main program's process id, written with ControlWindow when it starts
+  // (offset 36 is otherwise reserved, 0 at creation): the hooks honour the
+  // capture flags and swallow for bound events only while ControlWindow is a
+  // live "TMainForm" window of this process, and a starting copy takes over a
+  // block whose control window is not a live one of another process.
+  uint32_t MainProcessId;       // 36
   uint32_t LastMouseActivity;   // 40
   uint32_t QuietUntil;          // 44
   uint8_t SwallowLeftUp;        // 48
@@ -85,7 +90,7 @@ static_assert(offsetof(MouseHookSharedData, KeyboardHook) == 4);
 static_assert(offsetof(MouseHookSharedData, LastSwallowedKey) == 12);
 static_assert(offsetof(MouseHookSharedData, ToolActive) == 16);
 static_assert(offsetof(MouseHookSharedData, ToolbarRect) == 18);
-static_assert(offsetof(MouseHookSharedData, Reserved36) == 36);
+static_assert(offsetof(MouseHookSharedData, MainProcessId) == 36);
 static_assert(offsetof(MouseHookSharedData, LastMouseActivity) == 40);
 static_assert(offsetof(MouseHookSharedData, QuietUntil) == 44);
 static_assert(offsetof(MouseHookSharedData, SwallowLeftUp) == 48);

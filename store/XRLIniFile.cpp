@@ -1,5 +1,6 @@
 #include "store/XRLIniFile.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -29,15 +30,16 @@ bool NeedsQuotes(std::string_view v) {
 
 }  // namespace
 
-TXRLIniFile::TXRLIniFile(std::string fileName) : FileName(fileName.substr(0, 255)) {
+TXRLIniFile::TXRLIniFile(std::string fileName) : FileName(fileName.substr(0, 255)), path_(std::move(fileName)) {
   if (platform::HasPlatform()) {
-    if (auto text = platform::os().files().ReadFile(FileName)) Parse(*text);
+    if (auto text = platform::os().files().ReadFile(path_)) Parse(*text);
   }
 }
 
 TXRLIniFile TXRLIniFile::Fresh(std::string fileName) {
   TXRLIniFile f;
   f.FileName = fileName.substr(0, 255);
+  f.path_ = std::move(fileName);
   return f;
 }
 
@@ -59,7 +61,7 @@ void TXRLIniFile::Parse(std::string_view text) {
     if (line.front() == '[') {
       std::size_t close = line.find(']');
       std::string_view name = Trim(line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
-      blocks_.push_back({std::string(name), {}, {}});
+      blocks_.push_back({std::string(name), {}, {}, {}});
       blockIndex_.emplace(base::LowerCase(name), blocks_.size() - 1);
       current = &blocks_.back();
       continue;
@@ -91,7 +93,28 @@ const std::string* TXRLIniFile::Find(std::string_view name) const {
   const Block& block = blocks_[b->second];
   auto e = block.index.find(base::LowerCase(EffectiveKey(name)));
   if (e == block.index.end()) return nullptr;
-  return &block.entries[e->second].value;
+  const Entry& entry = block.entries[e->second];
+  entry.read = true;
+  return &entry.value;
+}
+
+std::vector<std::pair<std::string, std::string>> TXRLIniFile::UnreadKeys(std::string_view prefix) const {
+  std::vector<std::pair<std::string, std::string>> out;
+  auto b = blockIndex_.find(base::LowerCase(Section));
+  if (b == blockIndex_.end()) return out;
+  const Block& block = blocks_[b->second];
+  if (block.sorted.size() != block.index.size()) {
+    block.sorted.assign(block.index.begin(), block.index.end());
+    std::sort(block.sorted.begin(), block.sorted.end());
+  }
+  const std::string low = base::LowerCase(prefix);
+  std::vector<std::size_t> found;
+  for (auto it = std::lower_bound(block.sorted.begin(), block.sorted.end(), std::make_pair(low, std::size_t{0}));
+       it != block.sorted.end() && it->first.compare(0, low.size(), low) == 0; ++it)
+    if (!block.entries[it->second].read) found.push_back(it->second);
+  std::sort(found.begin(), found.end());
+  for (std::size_t i : found) out.emplace_back(block.entries[i].key.substr(prefix.size()), block.entries[i].value);
+  return out;
 }
 
 std::optional<int> TXRLIniFile::ParseInteger(std::string_view s) {
@@ -114,20 +137,18 @@ std::optional<int> TXRLIniFile::ParseInteger(std::string_view s) {
   auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v, base);
   if (ec != std::errc() || ptr != s.data() + s.size()) return std::nullopt;
   if (base == 16) {
-    // Hexadecimal spells the 32-bit pattern: $FFFFFFFF is -1.
+    // Hexadecimal spells the 32-bit pattern: $FFFFFFFF is -1, and -$80000000
+    // is the pattern negated in 32 bits, INT32_MIN again.
     if (v > 0xFFFFFFFFull) return std::nullopt;
-    auto bits = static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
-    // "-$80000000" has no negation in 32 bits: not a number of ours.
-    std::int64_t value = negative ? -std::int64_t{bits} : bits;
-    if (value > 2147483647) return std::nullopt;
-    return static_cast<int>(value);
+    auto bits = static_cast<std::uint32_t>(v);
+    if (negative) bits = 0u - bits;
+    return static_cast<std::int32_t>(bits);
   }
-  if (negative) {
-    if (v > 2147483648ull) return std::nullopt;
-    return static_cast<int>(-static_cast<std::int64_t>(v));
-  }
-  if (v > 2147483647ull) return std::nullopt;
-  return static_cast<int>(v);
+  // Decimal is read in 64 bits and must fit the 32-bit range.
+  if (v > 2147483648ull) return std::nullopt;
+  const std::int64_t value = negative ? -static_cast<std::int64_t>(v) : static_cast<std::int64_t>(v);
+  if (value > INT32_MAX) return std::nullopt;
+  return static_cast<int>(value);
 }
 
 std::optional<double> TXRLIniFile::ParseFloat(std::string_view s) {
@@ -185,23 +206,36 @@ void TXRLIniFile::WriteString(std::string_view name, std::string_view value) {
   std::string sectionKey = base::LowerCase(Section);
   auto b = blockIndex_.find(sectionKey);
   if (b == blockIndex_.end()) {
-    blocks_.push_back({Section, {}, {}});
+    blocks_.push_back({Section, {}, {}, {}});
     b = blockIndex_.emplace(sectionKey, blocks_.size() - 1).first;
   }
   Block& block = blocks_[b->second];
   std::string lowKey = base::LowerCase(key);
   auto e = block.index.find(lowKey);
   if (e != block.index.end()) {
-    block.entries[e->second].value = std::string(v);
+    block.entries[e->second].value = std::move(v);
     return;
   }
-  block.entries.push_back({std::move(key), std::string(v)});
+  block.entries.push_back({std::move(key), std::move(v)});
   block.index.emplace(std::move(lowKey), block.entries.size() - 1);
 }
 
 void TXRLIniFile::WriteInteger(std::string_view name, int value) { WriteString(name, std::to_string(value)); }
 void TXRLIniFile::WriteFloat(std::string_view name, double value) { WriteString(name, FormatFloat(value)); }
 void TXRLIniFile::WriteBool(std::string_view name, bool value) { WriteString(name, value ? "1" : "0"); }
+
+namespace {
+
+// The reader trims blanks and drops one pair of enclosing quotes: a value it
+// would change is written inside one more pair, so it reads back as it was.
+bool NeedsQuotes(std::string_view v) {
+  auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  if (v.empty()) return false;
+  if (blank(v.front()) || blank(v.back())) return true;
+  return v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front();
+}
+
+}  // namespace
 
 std::string TXRLIniFile::Text() const {
   std::string out;
@@ -235,8 +269,8 @@ std::string TXRLIniFile::Text() const {
 }
 
 bool TXRLIniFile::UpdateFile() const {
-  if (!platform::HasPlatform() || FileName.empty()) return false;
-  return platform::os().files().ReplaceFile(FileName, Text());
+  if (!platform::HasPlatform() || path_.empty()) return false;
+  return platform::os().files().ReplaceFile(path_, Text());
 }
 
 }  // namespace store

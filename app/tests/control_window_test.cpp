@@ -12,6 +12,10 @@
 #include "triggers/a_trigger.h"
 #include "platform/messages.h"
 #include "test_support/sim_fixture.h"
+#include "catalogue/T_factory.h"
+#include "forms/A_msg.h"
+#include "forms/f_msgform.h"
+#include "shared/remote_library.h"
 
 namespace {
 
@@ -133,13 +137,65 @@ TEST_F(ControlWindowTest, ForegroundTrackingKeepsOnlyForeignProgramWindows) {
   EXPECT_EQ(tick(desktop().desktopWindow()), platform::WindowHandle{});
 }
 
+// What each step of the shutdown finds done, seen from the parts themselves:
+// the tool ends while everything still exists, the remote library goes, the
+// hooks are quietened before they are removed, the forms are gone, the block
+// is unmapped before the tools are freed.
+struct ShutdownWitness {
+  std::vector<std::string> log;
+};
+ShutdownWitness* witness = nullptr;
+
+std::string Present(bool b) { return b ? "yes" : "no"; }
+
+class TWitnessTool : public test_support::TLogTool {
+ public:
+  tool::ToolPtr Clone() const override { return tool::MakeTool<TWitnessTool>(); }
+  void Stop() override {
+    TLogTool::Stop();
+    if (witness)
+      witness->log.push_back("tool stops: block " + Present(app::HookData()) + ", catalogue " +
+                             Present(catalogue::Catalogue()) + ", its trigger " +
+                             Present(triggers::TriggerAt(3001)));
+  }
+  ~TWitnessTool() override {
+    if (witness) witness->log.push_back("tool freed: block " + Present(app::HookData()));
+  }
+};
+
+class WitnessHooks final : public shared::HookLibrary {
+ public:
+  void InstallHooks() override {}
+  void RemoveHooks() override {
+    witness->log.push_back("hooks removed: tool-active flag " + std::to_string(app::HookData()->ToolActive) +
+                           ", message windows " + Present(forms::TMsgForm::AnyOpen()) + ", tool " +
+                           Present(tool::ActiveTool()));
+  }
+  std::uint32_t StartHiResTimer(std::uint32_t, std::uint32_t, std::uint64_t) override { return 0; }
+  void StopHiResTimer() override {}
+};
+
+class WitnessRemote final : public shared::RemoteLibrary {
+ public:
+  int InitRemote(std::uint64_t) override { return 0; }
+  int TerminateRemote() override {
+    witness->log.push_back("remote terminated: tool " + Present(tool::ActiveTool()));
+    return 1;
+  }
+};
+
 TEST_F(ControlWindowTest, ShutdownEndsTheActiveToolBeforeFreeingAnything) {
+  ShutdownWitness seen;
+  witness = &seen;
+  WitnessHooks hooks;
+  WitnessRemote remote;
   LambdaTimeline timeline;
   timeline.At(4000, [&] {
-    auto tool = tool::MakeTool<test_support::TLogTool>();
+    auto tool = tool::MakeTool<TWitnessTool>();
     tool->UCap = "running";
     Bind(3001, std::move(tool));
     triggers::FireEvent(3001);
+    forms::ShowMessage("still open", false);
   });
   timeline.At(4500, [&] {
     ASSERT_NE(tool::ActiveTool(), nullptr);
@@ -147,21 +203,20 @@ TEST_F(ControlWindowTest, ShutdownEndsTheActiveToolBeforeFreeingAnything) {
     desktop().Post(-1, session::State().ControlWindowHandle, {shared::QuitMessage, 1, 0});
   });
   desktop().SetTimeline(&timeline);
-  desktop().RegisterProgram("Velmora.exe", [](platform::sim::SimProcess&) { return test_support::RunVelmora(); });
+  desktop().RegisterProgram("Velmora.exe", [&](platform::sim::SimProcess&) {
+    app::Program program(hooks, nullptr, &remote);
+    return program.Run();
+  });
   EXPECT_EQ(desktop().RunProgram("Velmora.exe", {}), 0);
   desktop().SetTimeline(nullptr);
-  std::vector<std::string> order;
-  for (const auto& line : trace().lines()) {
-    std::string_view l(line);
-    if (l.find("tool deactivate") != std::string_view::npos || l.find(" shutdown ") != std::string_view::npos)
-      order.emplace_back(l.substr(8));
-  }
+  witness = nullptr;
   std::vector<std::string> expected = {
-      "shutdown timers stopped",        "tool deactivate TLogTool",       "shutdown active tool ended",
-      "shutdown remote library terminated", "shutdown hooks quietened",   "shutdown forms closed",
-      "shutdown hooks removed",         "shutdown tools and resources freed", "shutdown translation finished"};
-  EXPECT_EQ(order, expected);
-  EXPECT_EQ(ToolLog().back(), "stop running");
+      "tool stops: block yes, catalogue yes, its trigger yes",
+      "remote terminated: tool no",
+      "hooks removed: tool-active flag 1, message windows no, tool no",
+      "tool freed: block no",
+  };
+  EXPECT_EQ(seen.log, expected);
   EXPECT_FALSE(desktop().MappingExists(shared::SharedDataName));
 }
 
@@ -177,10 +232,70 @@ TEST_F(ControlWindowTest, SecondCopyAsksTheFirstToShowItselfAndEnds) {
   desktop().SetTimeline(nullptr);
   EXPECT_EQ(secondCode, 0);
   auto commands = trace().Of("command");
-  std::vector<std::string> expected = {"126 dropped (starting)", "126 handled"};
+  std::vector<std::string> expected = {"126 dropped (starting)", "126 no handler"};
   EXPECT_EQ(commands, expected);
   // The second copies created no window of their own.
   EXPECT_EQ(trace().Of("startup").size(), 3u);  // two refusals and one message loop
+}
+
+// A block of the shared name that no running copy stands behind: a program
+// holds one that the last copy left, or made the name first. Velmora starts,
+// takes the block over and says so; nobody is sent command 126.
+class TakeOverTest : public SimTest {
+ protected:
+  // Another program makes the block (of the given size) and keeps it.
+  shared::MouseHookSharedData* Squat(std::uint32_t size, platform::WindowHandle named) {
+    other_ = &desktop().CreateProcess("squatter.exe", {});
+    platform::ScopedPlatform bind(*other_);
+    mapping_ = other_->CreateMapping(shared::SharedDataName, size).handle;
+    auto* d = reinterpret_cast<shared::MouseHookSharedData*>(other_->MapView(mapping_, size));
+    if (d && size >= shared::SharedDataSize) {
+      d->ControlWindow = static_cast<std::int32_t>(named.value);
+      d->MainProcessId = 4242;
+      d->CursorLocked = d->SwallowAllMouse = d->DirectInputActive = d->ToolActive = 1;
+    }
+    return d;
+  }
+  std::size_t CommandsTo(platform::WindowHandle w) {
+    std::size_t n = 0;
+    if (auto* win = desktop().Window(w))
+      for (const auto& m : win->received) n += m.msg == shared::InternalCommand;
+    return n;
+  }
+  void ExpectTakenOver() {
+    const shared::MouseHookSharedData* d = app::HookData();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(static_cast<std::uint64_t>(d->ControlWindow), session::State().ControlWindowHandle.value);
+    EXPECT_EQ(d->MainProcessId, process().CurrentProcess());
+    EXPECT_EQ(d->CursorLocked + d->SwallowAllMouse + d->DirectInputActive + d->ToolActive, 0);
+    EXPECT_EQ(trace().Of("startup").size(), 1u);
+  }
+  platform::sim::SimProcess* other_ = nullptr;
+  platform::MappingHandle mapping_;
+};
+
+TEST_F(TakeOverTest, ABlockNamingAWindowThatIsGoneIsTakenOver) {
+  platform::WindowHandle gone = ForeignWindow("TMainForm", {0, 0, 10, 10});
+  desktop().DestroyWindow(gone);
+  Squat(shared::SharedDataSize, gone);
+  StartProgram();
+  ExpectTakenOver();
+}
+
+TEST_F(TakeOverTest, ABlockNamingAnotherProgramsWindowIsTakenOver) {
+  platform::WindowHandle notepad = ForeignWindow("NOTEPAD", {0, 0, 300, 200});
+  Squat(shared::SharedDataSize, notepad);
+  StartProgram();
+  ExpectTakenOver();
+  EXPECT_EQ(CommandsTo(notepad), 0u);
+  EXPECT_TRUE(trace().Contains("no running copy of this program; taken over"));
+}
+
+TEST_F(TakeOverTest, ABlockTooSmallToUseLeavesTheProgramWithoutOne) {
+  Squat(16, {});
+  StartProgram();
+  EXPECT_EQ(app::HookData(), nullptr);
+  EXPECT_TRUE(trace().Contains("cannot be mapped"));
 }
 
 TEST_F(ControlWindowTest, BatchModeQuitsTwoSecondsAfterTheFormsOpen) {

@@ -89,4 +89,10 @@ struct ResourceImage {
 std::optional<ResourceImage> LoadProgramResource(const std::string& programPath, ResourceKind kind,
                                                  const std::string& name, int size = 0);
 
+// The platform's own private-profile reader, the reference for what an INI
+// file means (GetPrivateProfileStringA with a 4 KB buffer, GetPrivateProfileIntA).
+std::string PrivateProfileString(const std::string& file, const std::string& section, const std::string& key,
+                                 const std::string& fallback);
+int PrivateProfileInt(const std::string& file, const std::string& section, const std::string& key, int fallback);
+
 }  // namespace inspect

@@ -24,6 +24,7 @@ int FailedGroups();
 
 void CheckFiles(const std::string& folder);
 void CheckSharedMemory();
+void CheckProfileStore(const std::string& folder);
 void CheckWindows();
 void CheckForms();
 void CheckMessageLoop();

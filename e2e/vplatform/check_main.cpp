@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> expected(argv + 1, argv + argc);
   vplatform::CheckFiles(argv[1]);
   vplatform::CheckSharedMemory();
+  vplatform::CheckProfileStore(argv[1]);
   vplatform::CheckWindows();
   vplatform::CheckForms();
   vplatform::CheckShell(expected);

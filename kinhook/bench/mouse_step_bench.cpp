@@ -17,7 +17,7 @@ constexpr kinhook::Environment env{
     [] { return shared::Point32{500, 400}; },
     [](shared::Point32) {},
     [](uint32_t) {},
-    [](int32_t) { return true; },
+    [](int32_t) { return 1u; },
     [](int32_t, uint32_t, int32_t) {},
     [](shared::Point32) { return false; },
     [](shared::Point32, shared::Point32) {},

@@ -24,9 +24,10 @@ Point32 CursorPos() {
 }
 void SetCursorPos(Point32 p) { platform::os().screen().SetCursorPos({p.x, p.y}); }
 void Sleep(uint32_t ms) { platform::os().clock().Sleep(ms); }
-bool IsControlWindow(int32_t h) {
+uint32_t ControlWindowProcess(int32_t h) {
   auto& w = platform::os().windows();
-  return w.IsWindow(AsWindow(h)) && SameClass(w.ClassOf(AsWindow(h)), "TMainForm");
+  if (!w.IsWindow(AsWindow(h)) || !SameClass(w.ClassOf(AsWindow(h)), "TMainForm")) return 0;
+  return w.ProcessOf(AsWindow(h));
 }
 void Post(int32_t window, uint32_t code, int32_t lParam) {
   platform::os().windows().Post(AsWindow(window), {shared::InternalCommand, code, lParam});
@@ -56,7 +57,7 @@ void CloseBlock(BlockView v) {
 }
 
 constexpr Environment environment{TickCount,  ButtonDown,  KeyDown, ButtonsSwapped, RestoreButtons,
-                                  CursorPos,  SetCursorPos, Sleep,  IsControlWindow, Post,
+                                  CursorPos,  SetCursorPos, Sleep,  ControlWindowProcess, Post,
                                   OverToolbar, InvertLine,  OpenBlock, CloseBlock};
 
 platform::HookVerdict ToPlatform(Verdict v) {

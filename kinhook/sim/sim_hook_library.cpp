@@ -1,5 +1,7 @@
 #include "kinhook/sim/sim_hook_library.h"
 
+#include <string>
+
 #include "kinhook/sim/sim_environment.h"
 #include "platform/platform.h"
 
@@ -11,42 +13,37 @@ void HiResTick(void* window) {
                                 {shared::InternalCommand, shared::CmdHiResTick, 0});
 }
 
+// The simulated timer device: it could go down to 1 ms. The period shows in
+// the trace as it is raised and lowered.
+constexpr FrameEnvironment frameEnvironment{
+    [] { return 1u; },
+    [](uint32_t ms) { platform::os().diagnostics().Note("timer", "period " + std::to_string(ms) + " ms begun"); },
+    [](uint32_t ms) { platform::os().diagnostics().Note("timer", "period " + std::to_string(ms) + " ms ended"); },
+    [](bool mouse) -> uintptr_t {
+      auto& hooks = platform::os().inputHooks();
+      return (mouse ? hooks.InstallMouseHook(SimMouseProc) : hooks.InstallKeyboardHook(SimKeyboardProc)).value;
+    },
+    [](uintptr_t hook) { platform::os().inputHooks().RemoveHook(platform::HookHandle{hook}); },
+    [](uint32_t interval, uint32_t resolution, TimerKind kind, uintptr_t context) {
+      return platform::os().periodicTimers().Start(interval, resolution,
+                                                   kind == TimerKind::Watch ? SimWatchTimer : HiResTick,
+                                                   reinterpret_cast<void*>(context));
+    },
+    [](uint32_t id) { platform::os().periodicTimers().Stop(id); },
+    [] { return SimEnvironment().openBlock(); },
+    [](BlockView view) { SimEnvironment().closeBlock(view); },
+    [] { UndoPendingSwap(SimEnvironment()); },
+};
+
 }  // namespace
 
-void SimHookLibrary::InstallHooks() {
-  auto& hooks = platform::os().inputHooks();
-  BlockView view = SimEnvironment().openBlock();
-  if (!view.data) return;  // no block: no hooks and no watch timer
-  mouseHook_ = hooks.InstallMouseHook(SimMouseProc);
-  keyboardHook_ = hooks.InstallKeyboardHook(SimKeyboardProc);
-  view.data->MouseHook = static_cast<int32_t>(mouseHook_.value);
-  view.data->KeyboardHook = static_cast<int32_t>(keyboardHook_.value);
-  view.data->Reserved4056 = 0;
-  watchTimer_ = platform::os().periodicTimers().Start(100, 30, SimWatchTimer, nullptr);
-  SimEnvironment().closeBlock(view);
-}
-
-void SimHookLibrary::RemoveHooks() {
-  auto& hooks = platform::os().inputHooks();
-  // A swap armed for the next click would otherwise outlive the hooks.
-  if (mouseHook_) UndoPendingSwap(SimEnvironment());
-  if (mouseHook_) hooks.RemoveHook(mouseHook_);
-  if (keyboardHook_) hooks.RemoveHook(keyboardHook_);
-  mouseHook_ = keyboardHook_ = {};
-  if (watchTimer_) platform::os().periodicTimers().Stop(watchTimer_);
-  watchTimer_ = 0;
-}
+void SimHookLibrary::InstallHooks() { kinhook::InstallHooks(frameEnvironment, frame_); }
+void SimHookLibrary::RemoveHooks() { kinhook::RemoveHooks(frameEnvironment, frame_); }
 
 std::uint32_t SimHookLibrary::StartHiResTimer(std::uint32_t interval, std::uint32_t resolution, std::uint64_t window) {
-  StopHiResTimer();
-  hiResTimer_ = platform::os().periodicTimers().Start(interval, HiResResolutionFor(interval, resolution), HiResTick,
-                                                      reinterpret_cast<void*>(static_cast<std::uintptr_t>(window)));
-  return hiResTimer_;
+  return kinhook::StartHiResTimer(frameEnvironment, frame_, interval, resolution, static_cast<uintptr_t>(window));
 }
 
-void SimHookLibrary::StopHiResTimer() {
-  if (hiResTimer_) platform::os().periodicTimers().Stop(hiResTimer_);
-  hiResTimer_ = 0;
-}
+void SimHookLibrary::StopHiResTimer() { kinhook::StopHiResTimer(frameEnvironment, frame_); }
 
 }  // namespace kinhook::sim

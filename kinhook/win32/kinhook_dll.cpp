@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <mmsystem.h>
 
+#include "kinhook/d_trig_frame.h"
 #include "kinhook/d_trig_logic.h"
 #include "kinhook/kinhook_exports.h"
 
@@ -14,9 +15,7 @@ using kinhook::BlockView;
 
 HINSTANCE module;
 // What this process installed: only the main program's copy has any.
-HHOOK mouseHook, keyboardHook;
-UINT watchTimer, hiResTimer;
-UINT timerPeriod;
+kinhook::FrameState frame;
 
 // Window handles are 32 bits wide across processes; they widen by sign extension.
 HWND AsWindow(int32_t h) { return reinterpret_cast<HWND>(static_cast<LONG_PTR>(h)); }
@@ -47,17 +46,22 @@ Point32 CursorPos() {
 }
 void PutCursor(Point32 p) { SetCursorPos(p.x, p.y); }
 void Pause(uint32_t ms) { Sleep(ms); }
-bool IsControlWindow(int32_t h) { return IsWindow(AsWindow(h)) && ClassIs(AsWindow(h), "TMainForm"); }
+uint32_t ControlWindowProcess(int32_t h) {
+  HWND w = AsWindow(h);
+  if (!IsWindow(w) || !ClassIs(w, "TMainForm")) return 0;
+  DWORD process = 0;
+  GetWindowThreadProcessId(w, &process);
+  return process;
+}
 void Post(int32_t window, uint32_t code, int32_t lParam) {
   PostMessageA(AsWindow(window), shared::InternalCommand, code, static_cast<LPARAM>(lParam));
 }
+constexpr kinhook::WindowWalk windowWalk{
+    [](Point32 p) { return reinterpret_cast<uintptr_t>(WindowFromPoint(POINT{p.x, p.y})); },
+    [](uintptr_t w) { return reinterpret_cast<uintptr_t>(GetParent(reinterpret_cast<HWND>(w))); },
+};
 bool OverToolbar(Point32 p) {
-  HWND w = WindowFromPoint(POINT{p.x, p.y});
-  for (int depth = 0; w && depth < 64; ++depth) {
-    HWND parent = GetParent(w);
-    if (!parent) break;
-    w = parent;
-  }
+  HWND w = reinterpret_cast<HWND>(kinhook::TopLevelWindowAt(windowWalk, p));
   return w && ClassIs(w, "TTABBAR");
 }
 void InvertLine(Point32 from, Point32 to) {
@@ -91,7 +95,7 @@ void CloseBlock(BlockView v) {
 }
 
 constexpr kinhook::Environment environment{TickCount,  ButtonDown, KeyDown, ButtonsSwapped, RestoreButtons,
-                                           CursorPos,  PutCursor,  Pause,   IsControlWindow, Post,
+                                           CursorPos,  PutCursor,  Pause,   ControlWindowProcess, Post,
                                            OverToolbar, InvertLine, OpenBlock, CloseBlock};
 
 void CALLBACK ButtonWatchTimer(UINT, UINT, DWORD_PTR, DWORD_PTR, DWORD_PTR) { kinhook::WatchTimerStep(environment); }
@@ -99,6 +103,38 @@ void CALLBACK ButtonWatchTimer(UINT, UINT, DWORD_PTR, DWORD_PTR, DWORD_PTR) { ki
 void CALLBACK HiResTimerCallback(UINT, UINT, DWORD_PTR window, DWORD_PTR, DWORD_PTR) {
   PostMessageA(reinterpret_cast<HWND>(window), shared::InternalCommand, shared::CmdHiResTick, 0);
 }
+
+}  // namespace
+extern "C" LRESULT CALLBACK MouseProc(int code, WPARAM wParam, LPARAM lParam);
+extern "C" LRESULT CALLBACK KeyboardProc(int code, WPARAM wParam, LPARAM lParam);
+namespace {
+
+uint32_t MinTimerPeriod() {
+  TIMECAPS caps{};
+  return timeGetDevCaps(&caps, sizeof caps) == TIMERR_NOERROR ? caps.wPeriodMin : 0;
+}
+uintptr_t InstallHook(bool mouse) {
+  HHOOK h = mouse ? SetWindowsHookExA(WH_MOUSE, MouseProc, module, 0)
+                  : SetWindowsHookExA(WH_KEYBOARD, KeyboardProc, module, 0);
+  return reinterpret_cast<uintptr_t>(h);
+}
+uint32_t StartTimer(uint32_t interval, uint32_t resolution, kinhook::TimerKind kind, uintptr_t context) {
+  return timeSetEvent(interval, resolution, kind == kinhook::TimerKind::Watch ? ButtonWatchTimer : HiResTimerCallback,
+                      static_cast<DWORD_PTR>(context), TIME_PERIODIC);
+}
+
+constexpr kinhook::FrameEnvironment frameEnvironment{
+    MinTimerPeriod,
+    [](uint32_t ms) { timeBeginPeriod(ms); },
+    [](uint32_t ms) { timeEndPeriod(ms); },
+    InstallHook,
+    [](uintptr_t h) { UnhookWindowsHookEx(reinterpret_cast<HHOOK>(h)); },
+    StartTimer,
+    [](uint32_t id) { timeKillEvent(id); },
+    OpenBlock,
+    CloseBlock,
+    [] { kinhook::UndoPendingSwap(environment); },
+};
 
 // The next hook's handle is ignored by Windows since NT, and the one in the
 // block is not to be trusted, so none is passed.
@@ -132,47 +168,16 @@ LRESULT CALLBACK KeyboardProc(int code, WPARAM wParam, LPARAM lParam) {
   return Finish(v, code, wParam, lParam);
 }
 
-void DLL_InstallHooks() {
-  TIMECAPS caps{};
-  timerPeriod = 5;
-  if (timeGetDevCaps(&caps, sizeof caps) == TIMERR_NOERROR && caps.wPeriodMin > timerPeriod)
-    timerPeriod = caps.wPeriodMin;
-  timeBeginPeriod(timerPeriod);
-  BlockView view = OpenBlock();
-  if (!view.data) return;  // no block: no hooks and no watch timer
-  mouseHook = SetWindowsHookExA(WH_MOUSE, MouseProc, module, 0);
-  keyboardHook = SetWindowsHookExA(WH_KEYBOARD, KeyboardProc, module, 0);
-  view.data->MouseHook = static_cast<int32_t>(reinterpret_cast<intptr_t>(mouseHook));
-  view.data->KeyboardHook = static_cast<int32_t>(reinterpret_cast<intptr_t>(keyboardHook));
-  view.data->Reserved4056 = 0;
-  watchTimer = timeSetEvent(100, 30, ButtonWatchTimer, 0, TIME_PERIODIC);
-  CloseBlock(view);
-}
+void DLL_InstallHooks() { kinhook::InstallHooks(frameEnvironment, frame); }
 
 // Undoes what this process did itself, whether or not the block still exists:
 // the handles in the block may have been overwritten by anyone.
-void DLL_RemoveHooks() {
-  // A swap armed for the next click would otherwise outlive the hooks.
-  if (mouseHook) kinhook::UndoPendingSwap(environment);
-  if (mouseHook) UnhookWindowsHookEx(mouseHook);
-  if (keyboardHook) UnhookWindowsHookEx(keyboardHook);
-  mouseHook = keyboardHook = nullptr;
-  if (watchTimer) timeKillEvent(watchTimer);
-  watchTimer = 0;
-  if (timerPeriod) timeEndPeriod(timerPeriod);
-  timerPeriod = 0;
-}
+void DLL_RemoveHooks() { kinhook::RemoveHooks(frameEnvironment, frame); }
 
 uint32_t DLL_StartHiResTimer(uint32_t interval, uint32_t resolution, uint32_t window) {
-  DLL_StopHiResTimer();
-  hiResTimer = timeSetEvent(interval, kinhook::HiResResolutionFor(interval, resolution), HiResTimerCallback,
-                            static_cast<DWORD_PTR>(window), TIME_PERIODIC);
-  return hiResTimer;
+  return kinhook::StartHiResTimer(frameEnvironment, frame, interval, resolution, window);
 }
 
-void DLL_StopHiResTimer() {
-  if (hiResTimer) timeKillEvent(hiResTimer);
-  hiResTimer = 0;
-}
+void DLL_StopHiResTimer() { kinhook::StopHiResTimer(frameEnvironment, frame); }
 
 }  // extern "C"

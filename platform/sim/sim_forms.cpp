@@ -37,6 +37,14 @@ std::string ModalResultName(int result) {
   return std::to_string(result);
 }
 
+void CloseByUser(SimDesktop& d, SimForm& f) {
+  Note(d, f, "closed by its close box");
+  if (f.inModalRun) f.modalResult = modal::Cancel;
+  f.visible = false;
+  if (SimWindow* w = d.Window(f.window)) w->visible = false;
+  Fire(d, f, FormEvent::Close, {});
+}
+
 void PressHelp(SimDesktop& d, SimForm& f) {
   Note(d, f, "help");
   Fire(d, f, FormEvent::Help, {});

@@ -81,6 +81,9 @@ bool ClickControl(SimDesktop& desktop, SimForm& form, std::string_view control);
 // hidden, disabled) or the item is not in the list.
 bool TypeText(SimDesktop& desktop, SimForm& form, std::string_view control, std::string_view text);
 bool SelectItem(SimDesktop& desktop, SimForm& form, std::string_view control, std::string_view item);
+// The user closes the form by its close box or Alt+F4: as on Windows it hides,
+// a modal run ends as cancelled, and its listener hears Close.
+void CloseByUser(SimDesktop& desktop, SimForm& form);
 // The user presses F1 in the form: its help request.
 void PressHelp(SimDesktop& desktop, SimForm& form);
 // Applies one answer to a form; false when the action names nothing on it.

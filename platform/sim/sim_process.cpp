@@ -118,6 +118,10 @@ WindowHandle SimProcess::Active() {
   if (activeWindow && !desktop_.Window(activeWindow)) activeWindow = {};
   return activeWindow;
 }
+std::uint32_t SimProcess::ProcessOf(WindowHandle w) {
+  auto* win = desktop_.Window(w);
+  return win ? 500 + static_cast<std::uint32_t>(win->process) : 0;
+}
 std::uint32_t SimProcess::ThreadOf(WindowHandle w) {
   auto* win = desktop_.Window(w);
   if (!win) return 0;

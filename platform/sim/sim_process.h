@@ -31,6 +31,7 @@ class SimProcess final : public Platform,
   int id() const { return id_; }
   const std::string& name() const { return name_; }
   std::uint32_t threadId() const { return 1000 + static_cast<std::uint32_t>(id_); }
+  std::uint32_t processId() const { return 500 + static_cast<std::uint32_t>(id_); }
   SimDesktop& desktop() { return desktop_; }
   bool quitRequested() const { return quit_; }
   int exitCode() const { return exitCode_; }
@@ -80,6 +81,8 @@ class SimProcess final : public Platform,
   WindowHandle Active() override;
   std::uint32_t ThreadOf(WindowHandle w) override;
   std::uint32_t CurrentThread() override { return threadId(); }
+  std::uint32_t ProcessOf(WindowHandle w) override;
+  std::uint32_t CurrentProcess() override { return processId(); }
   void Show(WindowHandle w, ShowCommand how) override;
   void SetBounds(WindowHandle w, Rect bounds) override;
   void SetTopmost(WindowHandle w, bool topmost) override;

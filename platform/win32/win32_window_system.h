@@ -38,6 +38,8 @@ class Win32WindowSystem final : public WindowSystem {
   WindowHandle Foreground() override;
   WindowHandle Active() override;
   std::uint32_t ThreadOf(WindowHandle w) override;
+  std::uint32_t ProcessOf(WindowHandle w) override;
+  std::uint32_t CurrentProcess() override;
   std::uint32_t CurrentThread() override;
 
   void Show(WindowHandle w, ShowCommand how) override;

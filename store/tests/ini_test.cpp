@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "store/XRLIniFile.h"
+#include "test_support/sim_fixture.h"
 
 using store::TXRLIniFile;
 
@@ -117,6 +120,91 @@ TEST(IniFile, FloatsReadBackExactly) {
     back.Section = "S";
     EXPECT_NEAR(back.ReadFloat("V", -99), v, std::abs(v) * 1e-14) << v;
   }
+}
+
+// Hexadecimal spells a 32-bit pattern and a sign negates it with wrap-around,
+// as the platform's own reader does; decimal must fit the 32-bit range. None of
+// them may overflow on the way (the sanitizer build aborts on that).
+TEST(IniFile, IntegerEdgesOfTheThirtyTwoBitRange) {
+  struct Case {
+    const char* text;
+    int expected;  // the default 7 where the text is no integer
+  } cases[] = {
+      {"-$80000000", INT_MIN}, {"-0x80000000", INT_MIN}, {"$80000000", INT_MIN}, {"-2147483648", INT_MIN},
+      {"2147483647", INT_MAX}, {"0x7FFFFFFF", INT_MAX},  {"-$FFFFFFFF", 1},     {"-0x1", -1},
+      {"-2147483649", 7},      {"2147483648", 7},        {"$100000000", 7},     {"-", 7},
+      {"-$", 7},               {"0x", 7},                {"+12", 12},           {"-9223372036854775808", 7},
+  };
+  for (const auto& c : cases) {
+    TXRLIniFile ini = TXRLIniFile::FromText("x", std::string("[S]\r\nV=") + c.text + "\r\n");
+    ini.Section = "S";
+    EXPECT_EQ(ini.ReadInteger("V", 7), c.expected) << c.text;
+  }
+}
+
+// The reader drops blanks around a value and one pair of enclosing quotes; the
+// writer quotes what would otherwise change, so every value reads back as it
+// was, however many times it goes round.
+TEST(IniFile, ValuesSurviveRepeatedSaveAndLoad) {
+  const char* values[] = {"\"\"x\"\"", "'y'", "\"q\"", " padded ", "\tlead", "trail ", "\"", "'a\"",
+                          "\"only start", "plain", "", "''", "\"\""};
+  for (const char* v : values) {
+    std::string text;
+    {
+      TXRLIniFile ini = TXRLIniFile::Fresh("x");
+      ini.Section = "S";
+      ini.WriteString("V", v);
+      EXPECT_EQ(ini.ReadString("V", "-"), v);
+      text = ini.Text();
+    }
+    for (int round = 0; round < 3; ++round) {
+      TXRLIniFile back = TXRLIniFile::FromText("x", text);
+      back.Section = "S";
+      ASSERT_EQ(back.ReadString("V", "-"), v) << "round " << round << " of " << text;
+      TXRLIniFile again = TXRLIniFile::Fresh("x");
+      again.Section = "S";
+      again.WriteString("V", back.ReadString("V", "-"));
+      text = again.Text();
+    }
+  }
+}
+
+TEST(IniFile, UnreadKeysAreTheOnesNoReaderAskedFor) {
+  TXRLIniFile ini = TXRLIniFile::FromText(
+      "x", "[Triggers]\r\n1__#T=T\r\n1__S=5\r\n1__Future=\" kept \"\r\n11__X=other entry\r\n1__s=9\r\n"
+           "1_ID=4\r\n1__Later=2\r\n[Other]\r\n1__Z=1\r\n");
+  ini.Section = "Triggers";
+  ini.KeyPrefix1 = "1__";
+  ini.ReadString("#T", "");
+  ini.ReadInteger("S", 0);
+  ini.ReadInteger("Absent", 0);
+  using Keys = std::vector<std::pair<std::string, std::string>>;
+  // File order, the prefix taken off; the shadowed second "s" is no key of its own.
+  EXPECT_EQ(ini.UnreadKeys("1__"), (Keys{{"Future", " kept "}, {"Later", "2"}}));
+  EXPECT_EQ(ini.UnreadKeys("2__"), Keys{});
+}
+
+class IniFileOnDisk : public test_support::SimTest {};
+
+// The name shown is cut at 255 characters; the file read and written is the
+// one the path names, never the cut one.
+TEST_F(IniFileOnDisk, LongPathsAreReadAndWrittenWhole) {
+  std::string folder = "C:\\Users\\Presenter\\" + std::string(150, 'f') + "\\";
+  std::string path = folder + std::string(120, 'n') + ".kvx";
+  ASSERT_GT(path.size(), 255u);
+  ASSERT_TRUE(platform::os().files().CreateFolders(folder));
+  {
+    TXRLIniFile ini = TXRLIniFile::Fresh(path);
+    EXPECT_EQ(ini.FileName, path.substr(0, 255));
+    ini.Section = "S";
+    ini.WriteInteger("V", 5);
+    ASSERT_TRUE(ini.UpdateFile());
+  }
+  EXPECT_EQ(ReadFile(path), "[S]\r\nV=5\r\n");
+  EXPECT_FALSE(platform::os().files().Exists(path.substr(0, 255)));
+  TXRLIniFile back(path);
+  back.Section = "S";
+  EXPECT_EQ(back.ReadInteger("V", 0), 5);
 }
 
 }  // namespace

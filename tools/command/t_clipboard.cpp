@@ -26,8 +26,8 @@ void TClipboardTool::InitDefaults() {
   ClipText.clear();
 }
 
-// Blanks at the ends and enclosing quotes come back as typed: the INI store
-// writes such a value quoted.
+// The store quotes a text its reader would change (blanks at the ends,
+// enclosing quotes), so it comes back as the user typed it.
 void TClipboardTool::SaveSettings(store::TXRLIniFile&) { SaveText("ClipText", ClipText); }
 
 // An absent key keeps the current text.

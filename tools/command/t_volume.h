@@ -11,6 +11,9 @@ class TVolumeTool : public tool::TTool {
   std::string_view ClassName() const override { return "TVolumeTool"; }
   tool::ToolPtr Clone() const override;
   void InitDefaults() override;
+  void ApplySettings() override;
+  void UpdateDescription() override;
+  void RegisterTexts() override;
 
   int VolumeCommand = 0;  // 0 increase, 1 decrease, 2 mute
 };

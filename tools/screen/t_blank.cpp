@@ -1,6 +1,7 @@
 #include "tools/screen/t_blank.h"
 
 #include "resources/stock_icons.h"
+#include "text/A_translate.h"
 
 namespace tools::screen {
 
@@ -13,10 +14,10 @@ void TBlankTool::InitDefaults() {
   ShrinkMediaCenter = true;
   Instant = false;
   EndsActiveTool = true;
-  Description = "Hide and Reveal";
-  KindName = "Hide and Reveal";
-  ShortCaption = "Reveal";
-  PropertiesCaption = "Hide and Reveal Properties";
+  Description = text::Translate("Hide and Reveal");
+  KindName = text::Translate("Hide and Reveal");
+  ShortCaption = text::Translate("Reveal");
+  PropertiesCaption = text::Translate("Hide and Reveal Properties");
   HelpName = "HideR";
   HasOwnIcon = true;
   UsesToolWindow = true;

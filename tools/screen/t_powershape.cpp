@@ -1,4 +1,5 @@
 #include "tools/screen/t_powershape.h"
+#include "text/A_translate.h"
 
 namespace tools::screen {
 
@@ -9,8 +10,8 @@ tool::ToolPtr TPowerShapeTool::Clone() const {
 
 void TPowerShapeTool::InitDefaults() {
   TShapeWindowTool::InitDefaults();
-  KindName = "Powershape";
-  PropertiesCaption = "Powershape Properties";
+  KindName = text::Translate("Powershape");
+  PropertiesCaption = text::Translate("Powershape Properties");
   HelpName = "Powershape";
 }
 

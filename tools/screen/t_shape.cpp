@@ -1,6 +1,7 @@
 #include "tools/screen/t_shape.h"
 
 #include "resources/stock_icons.h"
+#include "text/A_translate.h"
 
 namespace tools::screen {
 
@@ -11,8 +12,8 @@ tool::ToolPtr TShapeTool::Clone() const {
 
 void TShapeTool::InitDefaults() {
   TShapeWindowTool::InitDefaults();
-  KindName = "Geometric Pointer";
-  PropertiesCaption = "Geometric Pointer Properties";
+  KindName = text::Translate("Geometric Pointer");
+  PropertiesCaption = text::Translate("Geometric Pointer Properties");
   HelpName = "Shapes";
   MenuIconIndex = resources::tb_Shape;
 }

@@ -1,4 +1,5 @@
 #include "tools/screen/t_shapepp.h"
+#include "text/A_translate.h"
 
 namespace tools::screen {
 
@@ -9,8 +10,8 @@ tool::ToolPtr TShapeppTool::Clone() const {
 
 void TShapeppTool::InitDefaults() {
   TShapeWindowTool::InitDefaults();
-  KindName = "Powerpointer";
-  PropertiesCaption = "Powerpointer Properties";
+  KindName = text::Translate("Powerpointer");
+  PropertiesCaption = text::Translate("Powerpointer Properties");
   HelpName = "PowerPointer";
 }
 

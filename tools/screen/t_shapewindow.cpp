@@ -1,4 +1,5 @@
 #include "tools/screen/t_shapewindow.h"
+#include "text/A_translate.h"
 
 namespace tools::screen {
 
@@ -6,8 +7,8 @@ void TShapeWindowTool::InitDefaults() {
   ShrinkMediaCenter = true;
   Instant = false;
   EndsActiveTool = true;
-  Description = "Spotlight";
-  ShortCaption = "Spotlight";
+  Description = text::Translate("Spotlight");
+  ShortCaption = text::Translate("Spotlight");
   HelpName = "Spotlight";
   HasOwnIcon = true;
   UsesToolWindow = true;

@@ -1,6 +1,7 @@
 #include "tools/screen/t_window.h"
 
 #include "resources/stock_icons.h"
+#include "text/A_translate.h"
 
 namespace tools::screen {
 
@@ -11,8 +12,8 @@ tool::ToolPtr TWindowTool::Clone() const {
 
 void TWindowTool::InitDefaults() {
   TShapeWindowTool::InitDefaults();
-  KindName = "Spotlight";
-  PropertiesCaption = "Spotlight Properties";
+  KindName = text::Translate("Spotlight");
+  PropertiesCaption = text::Translate("Spotlight Properties");
   HelpName = "Spotlite";
   MenuIconIndex = resources::tb_Spotlight;
 }

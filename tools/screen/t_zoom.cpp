@@ -1,6 +1,7 @@
 #include "tools/screen/t_zoom.h"
 
 #include "resources/stock_icons.h"
+#include "text/A_translate.h"
 
 namespace tools::screen {
 
@@ -13,10 +14,10 @@ void TZoomTool::InitDefaults() {
   ShrinkMediaCenter = true;
   Instant = false;
   EndsActiveTool = true;
-  Description = "Zoom";
-  KindName = "Zoom";
-  ShortCaption = "Zoom";
-  PropertiesCaption = "Zoom Properties";
+  Description = text::Translate("Zoom");
+  KindName = text::Translate("Zoom");
+  ShortCaption = text::Translate("Zoom");
+  PropertiesCaption = text::Translate("Zoom Properties");
   HelpName = "Zoom";
   UsesToolWindow = true;
   CloseMode = 1;

@@ -1,4 +1,5 @@
 #include "tools/slideshow/t_powerpoint.h"
+#include "text/A_translate.h"
 
 #include <algorithm>
 

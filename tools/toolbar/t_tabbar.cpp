@@ -1,4 +1,5 @@
 #include "tools/toolbar/t_tabbar.h"
+#include "text/A_translate.h"
 
 namespace tools::toolbar {
 
@@ -14,11 +15,11 @@ void TTabBarTool::InitDefaults() {
   HasOwnIcon = true;
   CloseMode = 0;
   CursorId = 0xFFEB;  // -21: the hand-point cursor
-  Description = "Toolbar";
-  KindName = "Toolbar";
-  ShortCaption = "Toolbar";
-  BaseKindName = "Toolbars";
-  PropertiesCaption = "Toolbar Properties";
+  Description = text::Translate("Toolbar");
+  KindName = text::Translate("Toolbar");
+  ShortCaption = text::Translate("Toolbar");
+  BaseKindName = text::Translate("Toolbars");
+  PropertiesCaption = text::Translate("Toolbar Properties");
   HelpName = "Toolbar";
   AllowedEvents[11] = false;  // a toolbar button cannot open a toolbar
 }

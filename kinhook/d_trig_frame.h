@@ -1,0 +1,62 @@
+// The library's frame, written once for both builds: installing and removing
+// the hooks and the watch timer with the raised timer period, the
+// high-resolution timer, and the walk from a point to its top-level window.
+// What this process installed is kept in FrameState (plain data, zero at
+// start); the system is reached through FrameEnvironment: the Windows API in
+// Kinhook.dll, the simulated desktop in the native build.
+#pragma once
+#include <stdint.h>
+
+#include "kinhook/d_trig_logic.h"
+
+namespace kinhook {
+
+enum class TimerKind { Watch, HiRes };
+
+struct FrameEnvironment {
+  uint32_t (*minTimerPeriod)();  // the timer device's smallest period in ms; 0 when it cannot say
+  void (*beginPeriod)(uint32_t ms);
+  void (*endPeriod)(uint32_t ms);
+  uintptr_t (*installHook)(bool mouse);  // 0 when it failed
+  void (*removeHook)(uintptr_t hook);
+  // A periodic timer: the watch timer, or the high-resolution one posting to
+  // the window in `context`. 0 when it failed.
+  uint32_t (*startTimer)(uint32_t intervalMs, uint32_t resolutionMs, TimerKind kind, uintptr_t context);
+  void (*stopTimer)(uint32_t id);
+  BlockView (*openBlock)();
+  void (*closeBlock)(BlockView view);
+  // Undoes a one-click button swap still armed (UndoPendingSwap).
+  void (*undoPendingSwap)();
+};
+
+struct FrameState {
+  uintptr_t mouseHook, keyboardHook;
+  uint32_t watchTimer, hiResTimer;
+  uint32_t timerPeriod;  // raised while the hooks are installed; 0 when not
+};
+
+inline constexpr uint32_t WantedTimerPeriodMs = 5;
+inline constexpr uint32_t WatchIntervalMs = 100, WatchResolutionMs = 30;
+
+// Raises the timer period; with the block, installs both hooks, writes their
+// handles into it and starts the watch timer. Without it, nothing more.
+void InstallHooks(const FrameEnvironment& env, FrameState& s);
+// Takes away what this process installed itself, whatever the block says and
+// whether it still exists, and lowers the timer period again. A swap armed
+// for the next click would outlive the hooks: it is undone first.
+void RemoveHooks(const FrameEnvironment& env, FrameState& s);
+// Replaces a running high-resolution timer; returns the new one's id.
+uint32_t StartHiResTimer(const FrameEnvironment& env, FrameState& s, uint32_t intervalMs, uint32_t resolutionMs,
+                         uintptr_t window);
+void StopHiResTimer(const FrameEnvironment& env, FrameState& s);
+
+// From the window under a point up through its parents to the top-level one;
+// at most MaxWindowDepth steps, so a parent chain that loops ends.
+struct WindowWalk {
+  uintptr_t (*windowAt)(shared::Point32 p);
+  uintptr_t (*parentOf)(uintptr_t window);  // 0 for a top-level window
+};
+inline constexpr int MaxWindowDepth = 64;
+uintptr_t TopLevelWindowAt(const WindowWalk& walk, shared::Point32 p);
+
+}  // namespace kinhook

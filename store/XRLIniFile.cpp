@@ -213,29 +213,16 @@ void TXRLIniFile::WriteString(std::string_view name, std::string_view value) {
   std::string lowKey = base::LowerCase(key);
   auto e = block.index.find(lowKey);
   if (e != block.index.end()) {
-    block.entries[e->second].value = std::move(v);
+    block.entries[e->second].value = std::string(v);
     return;
   }
-  block.entries.push_back({std::move(key), std::move(v)});
+  block.entries.push_back({std::move(key), std::string(v)});
   block.index.emplace(std::move(lowKey), block.entries.size() - 1);
 }
 
 void TXRLIniFile::WriteInteger(std::string_view name, int value) { WriteString(name, std::to_string(value)); }
 void TXRLIniFile::WriteFloat(std::string_view name, double value) { WriteString(name, FormatFloat(value)); }
 void TXRLIniFile::WriteBool(std::string_view name, bool value) { WriteString(name, value ? "1" : "0"); }
-
-namespace {
-
-// The reader trims blanks and drops one pair of enclosing quotes: a value it
-// would change is written inside one more pair, so it reads back as it was.
-bool NeedsQuotes(std::string_view v) {
-  auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  if (v.empty()) return false;
-  if (blank(v.front()) || blank(v.back())) return true;
-  return v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front();
-}
-
-}  // namespace
 
 std::string TXRLIniFile::Text() const {
   std::string out;

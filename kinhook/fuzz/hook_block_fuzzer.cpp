@@ -30,6 +30,7 @@ constexpr std::uint32_t MaxCallQueries = 100000;
 constexpr std::uint32_t MaxInputQueries = 200000;
 constexpr int MaxOps = 256;
 constexpr std::int32_t ControlHandle = 0x1234;
+constexpr std::uint32_t ProgramProcess = 0x4242;  // the main program that owns the control window
 
 // Positions move as the hardware's do: any value, wrapping at the ends.
 std::int32_t Moved(std::int32_t v, std::int32_t by) {
@@ -207,7 +208,9 @@ constexpr kinhook::Environment Env{
     },
     .setCursorPos = [](Point32 p) { desk.cursor = p; },
     .sleep = Sleep,
-    .isControlWindow = [](std::int32_t h) { return h == ControlHandle && desk.controlAlive; },
+    .controlWindowProcess = [](std::int32_t h) -> std::uint32_t {
+      return h == ControlHandle && desk.controlAlive ? ProgramProcess : 0;
+    },
     .post = Post,
     .overToolbar =
         [](Point32 p) {
@@ -245,6 +248,7 @@ void EndCall() {
 // screen), for inputs that start from a plausible block.
 void ProgramBlock(shared::MouseHookSharedData& d) {
   d.ControlWindow = ControlHandle;
+  d.MainProcessId = ProgramProcess;
   d.LastSwallowedKey = shared::NoSwallowedKey;
   d.MouseClicksEnabled = d.HotspotsEnabled = d.ShakeGesturesEnabled = d.RGesturesEnabled = d.KeystrokesEnabled = 1;
   d.PrimaryUp = d.SecondaryUp = d.MiddleUp = 1;

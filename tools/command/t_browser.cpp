@@ -69,4 +69,4 @@ void TBrowserTool::RegisterTexts() {
   }
 }
 
-}  // namespace tools::command::command::command::command
+}  // namespace tools::command

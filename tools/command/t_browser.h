@@ -20,4 +20,4 @@ class TBrowserTool : public tool::TTool {
   std::uint8_t Command = 0;  // row of the browser table, 0..15
 };
 
-}  // namespace tools::command::command::command::command
+}  // namespace tools::command

@@ -24,4 +24,4 @@ void TChangeConfigTool::InitDefaults() {
   MenuIconIndex = resources::tb_Profile;
 }
 
-}  // namespace tools::command::command::command::command
+}  // namespace tools::command

@@ -23,4 +23,4 @@ void THelpTool::InitDefaults() {
   IconIndex = resources::tb_Help;
 }
 
-}  // namespace tools::command::command::command::command
+}  // namespace tools::command

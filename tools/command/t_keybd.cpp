@@ -66,4 +66,4 @@ void TKeybdTool::RegisterTexts() {
   text::Translate("Properties");
 }
 
-}  // namespace tools::command::command::command::command
+}  // namespace tools::command

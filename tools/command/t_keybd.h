@@ -20,4 +20,4 @@ class TKeybdTool : public tool::TTool {
   int ButtonSize = 16;  // key size in pixels
 };
 
-}  // namespace tools::command::command::command::command
+}  // namespace tools::command

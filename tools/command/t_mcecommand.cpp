@@ -90,4 +90,4 @@ void TMCECommandTool::RegisterTexts() {
   }
 }
 
-}  // namespace tools::command::command::command::command
+}  // namespace tools::command

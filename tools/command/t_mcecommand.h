@@ -20,4 +20,4 @@ class TMCECommandTool : public tool::TTool {
   std::uint8_t Command = 0;  // row of the Media Center table, 0..30
 };
 
-}  // namespace tools::command::command::command::command
+}  // namespace tools::command

@@ -62,4 +62,4 @@ void TMediaCommandTool::RegisterTexts() {
   }
 }
 
-}  // namespace tools::command::command::command::command
+}  // namespace tools::command

@@ -20,4 +20,4 @@ class TMediaCommandTool : public tool::TTool {
   std::uint8_t Command = 0;  // row of the media table, 0..5
 };
 
-}  // namespace tools::command::command::command::command
+}  // namespace tools::command

@@ -18,4 +18,4 @@ void TprogTool::InitDefaults() {
   HasOwnIcon = true;
 }
 
-}  // namespace tools::command::command::command::command
+}  // namespace tools::command

@@ -23,4 +23,4 @@ void TQuitTool::InitDefaults() {
   IconIndex = resources::tb_Quit;
 }
 
-}  // namespace tools::command::command::command::command
+}  // namespace tools::command

@@ -20,4 +20,4 @@ void TSoundTool::InitDefaults() {
   IconIndex = resources::tb_Sound;
 }
 
-}  // namespace tools::command::command::command::command
+}  // namespace tools::command

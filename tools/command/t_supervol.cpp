@@ -26,4 +26,4 @@ void TSuperVolTool::InitDefaults() {
   IconIndex = resources::tb_MCE_AV_VolumeSuper;
 }
 
-}  // namespace tools::command::command::command::command
+}  // namespace tools::command

@@ -57,4 +57,4 @@ void TVolumeTool::RegisterTexts() {
   text::Translate("Volume");
 }
 
-}  // namespace tools::command::command::command::command
+}  // namespace tools::command

@@ -18,4 +18,4 @@ class TVolumeTool : public tool::TTool {
   int VolumeCommand = 0;  // 0 increase, 1 decrease, 2 mute
 };
 
-}  // namespace tools::command::command::command::command
+}  // namespace tools::command

@@ -27,4 +27,4 @@ void TCaptureTool::InitDefaults() {
   IconIndex = resources::tb_Capture;
 }
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

@@ -21,4 +21,4 @@ void TCenterTool::InitDefaults() {
   IconIndex = resources::tb_Center;
 }
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

@@ -24,4 +24,4 @@ void TClearTool::InitDefaults() {
   IconIndex = resources::tb_Clear;
 }
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

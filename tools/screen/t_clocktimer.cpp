@@ -46,4 +46,4 @@ void TClockTimerTool::ApplySettings() {
   }
 }
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

@@ -26,4 +26,4 @@ void TConfigTool::InitDefaults() {
   IconIndex = resources::tb_Configure;
 }
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

@@ -24,4 +24,4 @@ void TDBTool::InitDefaults() {
   WindowMode = 1;
 }
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

@@ -24,4 +24,4 @@ void TDrawTool::InitDefaults() {
   PalettesOnArrowKeys(true);
 }
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

@@ -22,4 +22,4 @@ void TLaserTool::InitDefaults() {
   MenuIconIndex = resources::tb_Laser;
 }
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

@@ -62,4 +62,4 @@ void TPenTool::RegisterTexts() {
   for (const char* name : {"Pen", "Highlighter", "Powerpen"}) text::Translate(name);
 }
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

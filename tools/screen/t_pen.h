@@ -25,4 +25,4 @@ class TPenTool : public tool::TTool {
   static constexpr tool::TColor MaskColorOfPictures = 0x008080;
 };
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

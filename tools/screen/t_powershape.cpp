@@ -15,4 +15,4 @@ void TPowerShapeTool::InitDefaults() {
   HelpName = "Powershape";
 }
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

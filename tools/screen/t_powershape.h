@@ -13,4 +13,4 @@ class TPowerShapeTool : public TShapeWindowTool {
   void InitDefaults() override;
 };
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

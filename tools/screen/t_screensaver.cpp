@@ -22,4 +22,4 @@ void TScreenSaverTool::InitDefaults() {
   IconIndex = resources::tb_ScreenSaver;
 }
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

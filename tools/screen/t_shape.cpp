@@ -18,4 +18,4 @@ void TShapeTool::InitDefaults() {
   MenuIconIndex = resources::tb_Shape;
 }
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

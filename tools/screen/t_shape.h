@@ -13,4 +13,4 @@ class TShapeTool : public TShapeWindowTool {
   void InitDefaults() override;
 };
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

@@ -15,4 +15,4 @@ void TShapeppTool::InitDefaults() {
   HelpName = "PowerPointer";
 }
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

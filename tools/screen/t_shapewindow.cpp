@@ -20,4 +20,4 @@ void TShapeWindowTool::InitDefaults() {
   WarnsVideoFreeze = true;
 }
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

@@ -11,4 +11,4 @@ class TShapeWindowTool : public tool::TTool {
   void InitDefaults() override;
 };
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

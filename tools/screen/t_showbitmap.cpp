@@ -20,4 +20,4 @@ void TShowBitmapTool::InitDefaults() {
   IconIndex = resources::tb_BMP;
 }
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

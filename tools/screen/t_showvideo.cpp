@@ -20,4 +20,4 @@ void TShowVideoTool::InitDefaults() {
   IconIndex = resources::tb_Video;
 }
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

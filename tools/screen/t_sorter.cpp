@@ -22,4 +22,4 @@ void TSorterTool::InitDefaults() {
   IconIndex = resources::tb_Pen;
 }
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

@@ -28,4 +28,4 @@ void TSpriteTool::InitDefaults() {
   WarnsVideoFreeze = true;
 }
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

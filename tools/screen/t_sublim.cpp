@@ -24,4 +24,4 @@ void TSublimTool::InitDefaults() {
   IconIndex = resources::tb_Sublim;
 }
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

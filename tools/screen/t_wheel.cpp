@@ -28,4 +28,4 @@ void TWheelTool::InitDefaults() {
   IconIndex = resources::tb_UpDownArrow;
 }
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

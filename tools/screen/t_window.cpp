@@ -18,4 +18,4 @@ void TWindowTool::InitDefaults() {
   MenuIconIndex = resources::tb_Spotlight;
 }
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

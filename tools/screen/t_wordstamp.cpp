@@ -52,4 +52,4 @@ void TWordStampTool::RegisterTexts() {
     text::Translate(word);
 }
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

@@ -18,4 +18,4 @@ class TWordStampTool : public tool::TTool {
   bool PowerText = false;  // the text also goes onto the slide
 };
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

@@ -27,4 +27,4 @@ void TZoomTool::InitDefaults() {
   IconIndex = resources::tb_Zoom2x;
 }
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

@@ -24,4 +24,4 @@ void TTabBarTool::InitDefaults() {
   AllowedEvents[11] = false;  // a toolbar button cannot open a toolbar
 }
 
-}  // namespace tools::toolbar::toolbar::toolbar::toolbar
+}  // namespace tools::toolbar

@@ -13,4 +13,4 @@ class TTabBarTool : public tool::TTool {
   void InitDefaults() override;
 };
 
-}  // namespace tools::toolbar::toolbar::toolbar::toolbar
+}  // namespace tools::toolbar

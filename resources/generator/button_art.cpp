@@ -279,4 +279,4 @@ gfx::Bitmap PaintIcon(const Art& art, int size, const ArtContext& ctx) {
   return pic.Finish();
 }
 
-}  // namespace resources::generator::generator
+}  // namespace resources::generator

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/program_state.h"
+#include "config/config_host.h"
 #include "forms/forms_host.h"
 #include "platform/resources.h"
 #include "profile/profile.h"
@@ -15,7 +16,10 @@
 
 namespace app {
 
-class Program final : private tool::ToolHost, private forms::FormsHost, private profile::ProfileHost {
+class Program final : private tool::ToolHost,
+                      private forms::FormsHost,
+                      private profile::ProfileHost,
+                      private config::ConfigHost {
  public:
   // `resources` may be none: the program then runs without pictures or
   // cursors; `remote` may be none: it then never sees the hand-held device.
@@ -56,6 +60,9 @@ class Program final : private tool::ToolHost, private forms::FormsHost, private 
   // profile::ProfileHost
   void CreateTriggersForButtons() override;
   void ProfileChanged() override;
+  // config::ConfigHost
+  void TerminateRemote() override;
+  void ToolPaletteChanged() override;
 
   shared::HookLibrary& hooks_;
   std::unique_ptr<base::ProgramState> state_;

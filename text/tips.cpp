@@ -1,0 +1,43 @@
+#include "text/tips.h"
+
+#include "platform/platform.h"
+#include "session/A_paths.h"
+
+namespace text {
+
+std::vector<std::string> ParseTips(std::string_view content) {
+  std::vector<std::string> tips;
+  std::size_t pos = 0;
+  while (pos < content.size()) {
+    std::size_t end = content.find_first_of("\r\n", pos);
+    if (end == std::string_view::npos) end = content.size();
+    std::string_view line = content.substr(pos, end - pos);
+    pos = end;
+    if (pos < content.size() && content[pos] == '\r') ++pos;
+    if (pos < content.size() && content[pos] == '\n') ++pos;
+    // A blank line would show an empty tip; a comment line is the writer's.
+    if (line.find_first_not_of(" \t") == std::string_view::npos || line.substr(0, 2) == "//") continue;
+    tips.emplace_back(line);
+  }
+  return tips;
+}
+
+std::string TipsPath() { return session::Folders().HelpFolder + "tips.dqz"; }
+
+bool TipsFileExists() {
+  auto& files = platform::os().files();
+  return files.Exists(TipsPath()) && !files.IsFolder(TipsPath());
+}
+
+std::vector<std::string> ReadTips() {
+  auto content = platform::os().files().ReadFile(TipsPath());
+  return content ? ParseTips(*content) : std::vector<std::string>{};
+}
+
+int TipIndexFor(int nextTipNum, std::size_t tipCount) {
+  if (tipCount == 0) return -1;
+  if (nextTipNum < 0 || static_cast<std::size_t>(nextTipNum) >= tipCount) return 0;
+  return nextTipNum;
+}
+
+}  // namespace text

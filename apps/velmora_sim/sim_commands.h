@@ -21,6 +21,10 @@ struct MainProgram {
 
 // Registers Velmora.exe with the desktop and the program's commands with the script.
 void InstallProgram(platform::sim::SimDesktop& desktop, platform::sim::ScriptTimeline& script, MainProgram& program);
+// The preferences' commands (options dialog, set-control, tip-of-the-day,
+// preferences), installed by InstallProgram.
+void InstallPreferenceCommands(platform::sim::SimDesktop& desktop, platform::sim::ScriptTimeline& script,
+                               MainProgram& program);
 // Runs the script from its start; returns the main program's exit code.
 int RunScript(platform::sim::SimDesktop& desktop, platform::sim::ScriptTimeline& script);
 

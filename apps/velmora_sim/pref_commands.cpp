@@ -16,18 +16,6 @@ namespace sim = platform::sim;
 
 namespace {
 
-// Runs code of the main program inside its own process.
-template <class F>
-void InMainProgram(const MainProgram& program, sim::SimDesktop& desktop, const F& f) {
-  sim::SimProcess* p = desktop.Process(program.process);
-  if (!p) {
-    desktop.trace().Add("script", "the main program is not running");
-    return;
-  }
-  platform::ScopedPlatform bind(*p);
-  f();
-}
-
 // A control set to a value the way a user sets it: a check box clicked when
 // it is not yet as asked ("on", "off"), a list or page control picking the
 // item, a track bar dragged, an edit typed into.
@@ -65,7 +53,7 @@ void InstallPreferenceCommands(sim::SimDesktop& desktop, sim::ScriptTimeline& sc
     InMainProgram(program, d, [&] { config::ShowTips(); });
     return std::string();
   });
-  script.AddCommand("set-control", [&program](sim::SimDesktop& d, const sim::ScriptLine& line) {
+  script.AddCommand("set-control", [](sim::SimDesktop& d, const sim::ScriptLine& line) {
     // set-control FORM CONTROL VALUE: a control of a shown form.
     if (line.words.size() < 4) return std::string("set-control FORM CONTROL VALUE");
     sim::SimForm* form = d.FindForm(line.words[1]);
@@ -76,6 +64,10 @@ void InstallPreferenceCommands(sim::SimDesktop& desktop, sim::ScriptTimeline& sc
     std::string value;
     for (std::size_t i = 3; i < line.words.size(); ++i) value += (value.empty() ? "" : " ") + line.words[i];
     sim::SimProcess* p = d.Process(form->process);
+    if (!p) {
+      d.trace().Add("script", "the program of form " + line.words[1] + " is not running");
+      return std::string();
+    }
     platform::ScopedPlatform bind(*p);
     SetControl(d, *form, line.words[2], value);
     return std::string();

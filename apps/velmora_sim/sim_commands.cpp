@@ -21,18 +21,6 @@ namespace sim = platform::sim;
 
 namespace {
 
-// Runs code of the main program inside its own process.
-template <class F>
-void InMainProgram(const MainProgram& program, sim::SimDesktop& desktop, const F& f) {
-  sim::SimProcess* p = desktop.Process(program.process);
-  if (!p) {
-    desktop.trace().Add("script", "the main program is not running");
-    return;
-  }
-  platform::ScopedPlatform bind(*p);
-  f();
-}
-
 std::string Rest(const sim::ScriptLine& line, std::size_t from) {
   std::string out;
   for (std::size_t i = from; i < line.words.size(); ++i) out += (out.empty() ? "" : " ") + line.words[i];
@@ -278,6 +266,23 @@ void InstallProgram(sim::SimDesktop& desktop, sim::ScriptTimeline& script, MainP
     std::filesystem::copy_file(fixture, host, std::filesystem::copy_options::overwrite_existing, ec);
     // A fixture that is not there is the script's own mistake.
     return ec ? "cannot copy " + fixture : std::string();
+  });
+  script.AddCommand("show-file", [](sim::SimDesktop& d, const sim::ScriptLine& line) {
+    // show-file WINDOWS-PATH: the file's lines into the trace ("file line
+    // TEXT"), for a script to check what the program wrote.
+    if (line.words.size() < 2) return std::string("show-file WINDOWS-PATH");
+    std::string windowsPath;
+    for (std::size_t i = 1; i < line.words.size(); ++i) windowsPath += (i > 1 ? " " : "") + line.words[i];
+    std::ifstream in(d.HostPath(windowsPath), std::ios::binary);
+    if (!in) {
+      d.trace().Add("file", "missing " + windowsPath);
+      return std::string();
+    }
+    for (std::string text; std::getline(in, text);) {
+      if (!text.empty() && text.back() == '\r') text.pop_back();
+      d.trace().Add("file", "line " + text);
+    }
+    return std::string();
   });
   InstallPreferenceCommands(desktop, script, program);
 }

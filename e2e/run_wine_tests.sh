@@ -288,10 +288,10 @@ if [[ $word == exit && $code == 0 ]] && ((ms < 10000)); then
 else
   fail "second copy ends" "$second"
 fi
-if wait_debug_string "Velmora: command 126 no handler" 5; then
+if wait_debug_string "Velmora: command 126 handled" 5; then
   ok "second copy wakes the first (command 126)"
 else
-  fail "second copy wakes the first (command 126)" "no 'Velmora: command 126 no handler' within 5 s"
+  fail "second copy wakes the first (command 126)" "no 'Velmora: command 126 handled' within 5 s"
 fi
 
 # ---- the remote-device library, with no remote present ----
@@ -628,7 +628,7 @@ if [[ ${2:-} == --standin ]]; then
   echo "skip $PREFS_CHECK: the stand-in program keeps no preferences"
 else
   roaming=$(find "$WINEPREFIX/drive_c/users" -mindepth 3 -maxdepth 3 -path '*/AppData/Roaming' ! -path '*/Public/*' | head -1)
-  config=$roaming/Orvanta Nimbra/Profiles/Config.ini
+  config="$roaming/Orvanta Nimbra/Profiles/Config.ini"
   mkdir -p "$(dirname "$config")" "$WINEPREFIX/drive_c/velmora-e2e"
   cp "$WORK/hooks.kvx" "$WINEPREFIX/drive_c/velmora-e2e/Kept.kvx"
   profile='C:\velmora-e2e\Kept.kvx'

@@ -1,6 +1,6 @@
 // The script commands for the preferences: the options dialog, a control of
-// a shown form set as a user sets it, the tip of the day, and the
-// preferences as Config.ini would hold them.
+// a shown form set as a user sets it, a form closed by its close box, the tip
+// of the day, and the preferences as Config.ini would hold them.
 #include <string>
 
 #include "apps/velmora_sim/sim_commands.h"
@@ -70,6 +70,19 @@ void InstallPreferenceCommands(sim::SimDesktop& desktop, sim::ScriptTimeline& sc
     }
     platform::ScopedPlatform bind(*p);
     SetControl(d, *form, line.words[2], value);
+    return std::string();
+  });
+  script.AddCommand("close-form", [](sim::SimDesktop& d, const sim::ScriptLine& line) {
+    // close-form FORM: a shown form closed by its close box.
+    if (line.words.size() != 2) return std::string("close-form FORM");
+    sim::SimForm* form = d.FindForm(line.words[1]);
+    sim::SimProcess* p = form ? d.Process(form->process) : nullptr;
+    if (!form || !form->visible || !p) {
+      d.trace().Add("script", "no shown form " + line.words[1]);
+      return std::string();
+    }
+    platform::ScopedPlatform bind(*p);
+    sim::CloseByUser(d, *form);
     return std::string();
   });
   script.AddCommand("preferences", [&program](sim::SimDesktop& d, const sim::ScriptLine& line) {

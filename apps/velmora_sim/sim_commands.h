@@ -35,8 +35,8 @@ void InMainProgram(const MainProgram& program, platform::sim::SimDesktop& deskto
 
 // Registers Velmora.exe with the desktop and the program's commands with the script.
 void InstallProgram(platform::sim::SimDesktop& desktop, platform::sim::ScriptTimeline& script, MainProgram& program);
-// The preferences' commands (options dialog, set-control, tip-of-the-day,
-// preferences), installed by InstallProgram.
+// The preferences' commands (options-dialog, set-control, close-form,
+// tip-of-the-day, preferences), installed by InstallProgram.
 void InstallPreferenceCommands(platform::sim::SimDesktop& desktop, platform::sim::ScriptTimeline& script,
                                MainProgram& program);
 // Runs the script from its start; returns the main program's exit code.

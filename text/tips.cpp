@@ -2,19 +2,13 @@
 
 #include "platform/platform.h"
 #include "session/A_paths.h"
+#include "text/text_lines.h"
 
 namespace text {
 
 std::vector<std::string> ParseTips(std::string_view content) {
   std::vector<std::string> tips;
-  std::size_t pos = 0;
-  while (pos < content.size()) {
-    std::size_t end = content.find_first_of("\r\n", pos);
-    if (end == std::string_view::npos) end = content.size();
-    std::string_view line = content.substr(pos, end - pos);
-    pos = end;
-    if (pos < content.size() && content[pos] == '\r') ++pos;
-    if (pos < content.size() && content[pos] == '\n') ++pos;
+  for (std::string_view line : SplitLines(content)) {
     // A blank line would show an empty tip; a comment line is the writer's.
     if (line.find_first_not_of(" \t") == std::string_view::npos || line.substr(0, 2) == "//") continue;
     tips.emplace_back(line);

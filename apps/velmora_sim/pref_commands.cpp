@@ -10,6 +10,7 @@
 #include "platform/sim/sim_process.h"
 #include "session/A_prefs.h"
 #include "store/XRLIniFile.h"
+#include "text/text_lines.h"
 
 namespace velmora_sim {
 namespace sim = platform::sim;
@@ -94,15 +95,10 @@ void InstallPreferenceCommands(sim::SimDesktop& desktop, sim::ScriptTimeline& sc
       auto ini = store::TXRLIniFile::FromText("Config.ini", "");
       session::WritePreferences(ini, session::Prefs().ConfigFileName);
       session::Prefs() = kept;
-      std::string text = ini.Text();
-      for (std::size_t pos = 0; pos < text.size();) {
-        std::size_t end = text.find("\r\n", pos);
-        if (end == std::string::npos) end = text.size();
-        std::string entry = text.substr(pos, end - pos);
-        pos = end + 2;
-        if (!entry.empty() && entry[0] != '[' && entry.rfind("ConfigFileName=", 0) != 0)
-          d.trace().Add("pref", entry);
-      }
+      const std::string text = ini.Text();
+      for (std::string_view entry : text::SplitLines(text))
+        if (!entry.empty() && entry[0] != '[' && !entry.starts_with("ConfigFileName="))
+          d.trace().Add("pref", std::string(entry));
     });
     return std::string();
   });

@@ -108,14 +108,27 @@ if [[ -f $PLATFORM_CHECK ]]; then
   WINEDEBUG=-all timeout 60 wine "$PLATFORM_CHECK" 'C:\velmora check' -DEBUG 2>"$WORK/vplatform.err" |
     tr -d '\r' >"$WORK/vplatform.out"
   status=${PIPESTATUS[0]}
+  # Every group says "begin NAME" and then "ok NAME" or "FAIL NAME: why"; the
+  # run ends with "vplatform done". A group without a result, a run without the
+  # last line or an exit status the groups do not explain is a failure too.
+  declare -A begun=()
+  vfailed=0
   while IFS= read -r line; do
     case $line in
-      "ok "*) ok "${line#ok }" ;;
-      "FAIL "*) line=${line#FAIL }; fail "${line%%: *}" "${line#*: }" ;;
+      "begin "*) begun[${line#begin }]=1 ;;
+      "ok "*) unset "begun[${line#ok }]"; ok "${line#ok }" ;;
+      "FAIL "*) line=${line#FAIL }; unset "begun[${line%%: *}]"; vfailed=1; fail "${line%%: *}" "${line#*: }" ;;
       "note "*) echo "$line" ;;
     esac
   done <"$WORK/vplatform.out"
-  ((status == 124)) && fail "platform checks" "vplatform still running after 60 s"
+  for group in "${!begun[@]}"; do fail "$group" "began but gave no result (vplatform ended with status $status)"; done
+  if ((status == 124)); then
+    fail "platform checks" "vplatform still running after 60 s"
+  elif ! grep -qx 'vplatform done' "$WORK/vplatform.out"; then
+    fail "platform checks" "vplatform did not finish (status $status; see $WORK/vplatform.err)"
+  elif ((status != 0 && vfailed == 0)); then
+    fail "platform checks" "vplatform ended with status $status though every group passed"
+  fi
 else
   fail "platform checks" "$PLATFORM_CHECK not built"
 fi

@@ -3,6 +3,7 @@
 #pragma once
 #include "platform/input_hooks.h"
 #include "platform/periodic_timers.h"
+#include "platform/printing.h"
 #include "platform/forms.h"
 #include "platform/services.h"
 #include "platform/window_system.h"
@@ -23,6 +24,8 @@ class Platform {
   // no timer starts.
   virtual InputHooks& inputHooks();
   virtual PeriodicTimers& periodicTimers();
+  // A backend without printing has no printer.
+  virtual Printing& printing();
   virtual Forms& forms() = 0;
 };
 

@@ -23,6 +23,8 @@
 #include "text/help_files.h"
 #include "tool/T_tool.h"
 #include "tool/tool_state.h"
+#include "toolwindow/media_center.h"
+#include "toolwindow/tool_windows.h"
 #include "triggers/a_trigger.h"
 
 namespace app {
@@ -59,12 +61,6 @@ void Unlabelled(const char* step) {
 }
 
 void Dispatch(std::int64_t code) { triggers::FireEvent(static_cast<int>(code)); }
-
-// Code 106: end the active tool. (Releasing the shared tool window, after the
-// drawing board has stored its page, joins here with the tool window.)
-void ExitToolWindows() {
-  if (tool::TTool* t = tool::ActiveTool()) t->Deactivate();
-}
 
 bool PendingActivationDueSoon() {
   const tool::ToolState& t = tool::State();
@@ -140,7 +136,7 @@ bool HandleCommand(std::uint32_t code, std::int64_t lParam) {
       Dispatch(lParam);
       return true;
     case shared::CmdEscape:
-      ExitToolWindows();
+      toolwindow::ExitToolWindows();
       return true;
     case shared::CmdEndActiveTool:
       if (active) active->Deactivate();
@@ -215,13 +211,14 @@ void FastTimerTick() {
 }
 
 // Every second. The remote library's start-up retry (until one call opened
-// the device; nothing is shown while there is none). The tray icon, the
-// taskbar after Media Center, the slide-show check and, with
+// the device; nothing is shown while there is none), and the taskbar a Media
+// Center shrink hid. The tray icon, the slide-show check and, with
 // ScheduledEnabled, the scheduled events join here with their rooms.
 void SecondTimerTick() {
   AppState& a = State();
   if (a.Starting || a.Closing) return;
   if (a.remote && !a.RemoteOpened) a.RemoteOpened = a.remote->InitRemote(ControlWindowHandle().value) != 0;
+  toolwindow::RestoreTaskbar();
 }
 
 void FormClose();

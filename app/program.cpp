@@ -14,6 +14,9 @@
 #include "session/session_state.h"
 #include "text/text_state.h"
 #include "tool/tool_state.h"
+#include "toolwindow/media_center.h"
+#include "toolwindow/tool_windows.h"
+#include "toolwindow/toolwindow_state.h"
 #include "triggers/a_trigger.h"
 
 namespace app {
@@ -37,6 +40,9 @@ Program::Program(shared::HookLibrary& hooks, platform::ProgramResources* resourc
   text::State();
   resources::State();
   forms::State().host = this;
+  // The tool windows' state before the tools': every tool gives its window
+  // back as it goes, so the windows must outlive them all.
+  toolwindow::State().host = this;
   tool::State().host = this;
   triggers::State();
   profile::State().host = this;
@@ -97,15 +103,14 @@ int VelmoraProgram(shared::HookLibrary& hooks, shared::RemoteLibrary& remote) {
 }
 
 // ---- what the tools ask of the program ----
-// The tool window, the pickers, DirectInput, the page sorter, the editor and
-// Media Center are rooms of their own that join the program with their
-// issues; until then a screen tool runs without a window, capture falls back
-// on the hook library's cursor lock, and nothing needs to make room.
+// DirectInput, the page sorter and the editor are rooms of their own that join
+// the program with their issues; until then capture falls back on the hook
+// library's cursor lock, and nothing of theirs needs to make room.
 
-void Program::AttachToolWindow(tool::TTool&) {}
-void Program::ReleaseToolWindow(tool::TTool&) {}
-void Program::StepColorPicker(bool) {}
-void Program::StepWidthPicker(bool) {}
+void Program::AttachToolWindow(tool::TTool& tool) { toolwindow::AttachToolWindow(tool); }
+void Program::ReleaseToolWindow(tool::TTool& tool) { toolwindow::DetachToolWindow(tool); }
+void Program::StepColorPicker(bool forward) { toolwindow::StepColorPicker(forward); }
+void Program::StepWidthPicker(bool forward) { toolwindow::StepWidthPicker(forward); }
 bool Program::StartMouseCapture() { return false; }
 void Program::StopMouseCapture() {}
 
@@ -134,9 +139,23 @@ void Program::StartHiResTimer(int interval, int resolution) {
 void Program::StopHiResTimer() { hooks_.StopHiResTimer(); }
 bool Program::ClosePageSorter() { return false; }
 bool Program::HideEditorForTool() { return false; }
-bool Program::MediaCenterFillsScreen() { return false; }
-void Program::ShrinkMediaCenter() {}
+bool Program::MediaCenterFillsScreen() { return toolwindow::MediaCenterFillsScreen(); }
+void Program::ShrinkMediaCenter() { toolwindow::ShrinkMediaCenter(); }
 void Program::RefreshToolButton(tool::TTool&) {}
+
+// ---- what the tool windows ask ----
+// The drawing board's pages and its sorter join here with the drawing board;
+// until then the shared window has no page to start at or to store.
+
+void Program::SharedWindowOpened() {}
+void Program::StorePageBeforeExit() {}
+void Program::TogglePageSorter() {}
+
+// The key sender comes with the keystroke tools; until then Media Center is
+// moved out of the way without leaving full screen first, and the trace says so.
+void Program::SendAltEnter(int holdMs) {
+  platform::os().diagnostics().Note("mediacenter", "Alt+Enter for " + std::to_string(holdMs) + " ms needs the key sender");
+}
 
 // ---- what the forms ask ----
 

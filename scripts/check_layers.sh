@@ -25,7 +25,7 @@ LAYERS=(
   "resources"
   "forms"
   "tool"
-  "triggers"
+  "triggers toolwindow"
   "profile"
   "tools/screen tools/command tools/slideshow tools/toolbar"
   "catalogue"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "forms/A_msg.h"
+#include "gfx/bitmap.h"
 #include "platform/platform.h"
 #include "resources/A_resrce.h"
 #include "session/program_window.h"
@@ -231,7 +232,9 @@ void TTool::Activate() {
   if (Instant) return;
   s.ActiveTool = this;
   if (UsesToolWindow) host.AttachToolWindow(*this);
-  // Buffers are made by the tool window module, which knows the bitmap type.
+  const session::TScreenMetrics& area = session::Screens();
+  if (BufferCount >= 1) Buffer1 = std::make_shared<gfx::Bitmap>(area.ToolAreaWidth, area.ToolAreaHeight);
+  if (BufferCount >= 2) Buffer2 = std::make_shared<gfx::Bitmap>(area.ToolAreaWidth, area.ToolAreaHeight);
   host.UpdateHookState(HookToolActive);
   if (HiResInterval != 0) host.StartHiResTimer(HiResInterval, HiResResolution);
   session::PostCommand(shared::CmdStart, Id());

@@ -241,6 +241,16 @@ WindowHandle SimDesktop::TopLevelAt(Point p) const {
   return desktopWindow_;
 }
 
+WindowHandle SimDesktop::InputWindowAt(Point p) const {
+  for (int pass = 0; pass < 2; ++pass)
+    for (auto h : zOrder_) {
+      const SimWindow& w = windows_.at(h);
+      if (!w.visible || w.minimized || w.handle == desktopWindow_ || w.topmost != (pass == 0)) continue;
+      if (w.spec.bounds.Contains(p)) return w.handle;
+    }
+  return desktopWindow_;
+}
+
 // ---- messages ----
 
 bool SimDesktop::Post(int fromProcess, WindowHandle w, const Message& m) {

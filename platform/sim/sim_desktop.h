@@ -117,6 +117,9 @@ class SimDesktop {
   const std::vector<std::uint64_t>& zOrder() const { return zOrder_; }
   void RaiseToTop(WindowHandle w);
   WindowHandle TopLevelAt(Point p) const;
+  // The window the mouse input at a point goes to: as TopLevelAt, but an owned
+  // window (a pop-up) takes the input over its owner, as on Windows.
+  WindowHandle InputWindowAt(Point p) const;
 
   // Messages.
   bool Post(int fromProcess, WindowHandle w, const Message& m);
@@ -263,9 +266,11 @@ class SimDesktop {
   void Deliver(WindowHandle w, const Message& m, std::int64_t* result);
   // sim_screen.cpp
   std::vector<SimWindow*> ShownBottomUp();
+  gfx::Region VisibleRegion(SimWindow& w, Rect area);
+  void PaintRegion(SimWindow& w, const gfx::Region& visible);
   void PaintWindow(SimWindow& w, Rect area);
+  void Restack(const std::function<void()>& change);
   void PaintBelow(const SimWindow& w, Rect area);
-  void PaintAbove(SimWindow& w, Rect area);
   const gfx::Bitmap& Painted(SimWindow& w);
   void ResizeFramebuffer();
   void ReleaseBlock(const std::shared_ptr<Block>& block);

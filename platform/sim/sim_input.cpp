@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "gfx/canvas.h"
+#include "platform/messages.h"
 #include "platform/sim/sim_desktop.h"
 #include "platform/sim/sim_process.h"
 
@@ -115,7 +116,7 @@ void SimDesktop::QueueInput(const RawInput& in) {
 
 void SimDesktop::ProcessInput(const RawInput& raw) {
   RawInput in = raw;
-  WindowHandle target = in.keyboard ? foreground_ : TopLevelAt(in.pt);
+  WindowHandle target = in.keyboard ? foreground_ : InputWindowAt(in.pt);
   SimWindow* win = Window(target);
   if (!win) return;
   if (!in.keyboard && (in.message == 0x201 || in.message == 0x204 || in.message == 0x207) && win->procedure) {
@@ -168,7 +169,18 @@ void SimDesktop::ProcessInput(const RawInput& raw) {
     Rect b = win->spec.bounds;
     m.lParam = static_cast<std::int64_t>((static_cast<std::uint32_t>(in.pt.y - b.top) & 0xFFFF) << 16 |
                                          (static_cast<std::uint32_t>(in.pt.x - b.left) & 0xFFFF));
-    if (in.message == WmMouseWheel) m.wParam = static_cast<std::uint64_t>(static_cast<std::uint16_t>(in.wheel)) << 16;
+    // The buttons (as the swap makes them) and the Shift and Ctrl keys held.
+    bool left = physicalDown_.count(buttonsSwapped ? VkRButton : VkLButton) != 0;
+    bool right = physicalDown_.count(buttonsSwapped ? VkLButton : VkRButton) != 0;
+    m.wParam = (left ? mk::LButton : 0u) | (right ? mk::RButton : 0u) |
+               (physicalDown_.count(VkMButton) ? mk::MButton : 0u) | (physicalDown_.count(0x10) ? mk::Shift : 0u) |
+               (physicalDown_.count(0x11) ? mk::Control : 0u);
+    if (in.message == WmMouseWheel) {
+      // The wheel's message carries the pointer in screen coordinates.
+      m.wParam |= static_cast<std::uint64_t>(static_cast<std::uint16_t>(in.wheel)) << 16;
+      m.lParam = static_cast<std::int64_t>((static_cast<std::uint32_t>(in.pt.y) & 0xFFFF) << 16 |
+                                           (static_cast<std::uint32_t>(in.pt.x) & 0xFFFF));
+    }
   }
   // Moves are too many to list; every other message shows where it went.
   if (in.message != WmMouseMove) trace_.Add("input", win->spec.className + " " + what);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <map>
 #include <string>
 
 #include "base/strings.h"
@@ -97,16 +99,16 @@ const gfx::Bitmap& SimDesktop::Painted(SimWindow& w) {
   return w.painted;
 }
 
-void SimDesktop::PaintWindow(SimWindow& w, Rect area) {
+gfx::Region SimDesktop::VisibleRegion(SimWindow& w, Rect area) {
   const bool desk = w.handle == desktopWindow_;
   const Rect bounds = desk ? screenArea_ : w.spec.bounds;
   const Rect r = Intersection(Intersection(area, bounds), screenArea_);
-  if (Empty(r) || framebuffer_.empty()) return;
+  if (Empty(r)) return {};
   auto stack = ShownBottomUp();
   auto above = stack.begin();
   if (!desk) {
     above = std::find(stack.begin(), stack.end(), &w);
-    if (above == stack.end()) return;  // not shown: nothing of it is on the screen
+    if (above == stack.end()) return {};  // not shown: nothing of it is on the screen
     ++above;
   }
   gfx::Region visible = gfx::Region::FromRect(ToGfx(r));
@@ -114,7 +116,12 @@ void SimDesktop::PaintWindow(SimWindow& w, Rect area) {
     Rect o = Intersection((*above)->spec.bounds, r);
     if (!Empty(o)) visible = visible.Subtracted(gfx::Region::FromRect(ToGfx(o)));
   }
-  if (visible.empty()) return;
+  return visible;
+}
+
+void SimDesktop::PaintRegion(SimWindow& w, const gfx::Region& visible) {
+  if (visible.empty() || framebuffer_.empty()) return;
+  const Rect bounds = w.handle == desktopWindow_ ? screenArea_ : w.spec.bounds;
   const gfx::Bitmap& source = w.picture ? *w.picture : Painted(w);
   // A picture smaller than the window leaves the rest as it was: nothing paints there.
   const int right = bounds.left + source.width();
@@ -132,6 +139,21 @@ void SimDesktop::PaintWindow(SimWindow& w, Rect area) {
   }
 }
 
+void SimDesktop::PaintWindow(SimWindow& w, Rect area) { PaintRegion(w, VisibleRegion(w, area)); }
+
+void SimDesktop::Restack(const std::function<void()>& change) {
+  // Windows repaint only what the new stacking uncovers: a window raised that
+  // nothing covered paints nothing (what is on the screen there stays).
+  std::map<SimWindow*, gfx::Region> before;
+  for (SimWindow* w : ShownBottomUp()) before[w] = VisibleRegion(*w, w->spec.bounds);
+  change();
+  for (SimWindow* w : ShownBottomUp()) {
+    gfx::Region now = VisibleRegion(*w, w->spec.bounds);
+    auto it = before.find(w);
+    PaintRegion(*w, it == before.end() ? now : now.Subtracted(it->second));
+  }
+}
+
 void SimDesktop::PaintBelow(const SimWindow& w, Rect area) {
   // Called with w already hidden: every shown window that was beneath it, and
   // the desktop, paints its part of the area.
@@ -146,13 +168,6 @@ void SimDesktop::PaintBelow(const SimWindow& w, Rect area) {
     if (!xAbove) below.push_back(x);
   }
   for (SimWindow* x : below) PaintWindow(*x, area);
-}
-
-void SimDesktop::PaintAbove(SimWindow& w, Rect area) {
-  auto stack = ShownBottomUp();
-  auto it = std::find(stack.begin(), stack.end(), &w);
-  if (it == stack.end()) return;
-  for (++it; it != stack.end(); ++it) PaintWindow(**it, area);
 }
 
 bool SimDesktop::CaptureScreen(Rect area, gfx::Bitmap& into) const {
@@ -204,32 +219,28 @@ void SimDesktop::SetWindowBounds(WindowHandle w, Rect bounds) {
 }
 
 void SimDesktop::RaiseToTop(WindowHandle w) {
-  auto it = std::find(zOrder_.begin(), zOrder_.end(), w.value);
-  if (it == zOrder_.end()) return;
-  zOrder_.erase(it);
-  zOrder_.insert(zOrder_.begin(), w.value);
-  // Owned windows stay above their owner, as on Windows.
-  std::vector<std::uint64_t> owned;
-  for (auto h : zOrder_)
-    if (windows_.at(h).parent == w) owned.push_back(h);
-  for (auto o = owned.rbegin(); o != owned.rend(); ++o) {
-    zOrder_.erase(std::find(zOrder_.begin(), zOrder_.end(), *o));
-    zOrder_.insert(zOrder_.begin(), *o);
-  }
-  SimWindow& win = windows_.at(w.value);
-  PaintWindow(win, win.spec.bounds);
-  for (auto o : owned) PaintWindow(windows_.at(o), windows_.at(o).spec.bounds);
+  if (std::find(zOrder_.begin(), zOrder_.end(), w.value) == zOrder_.end()) return;
+  Restack([&] {
+    zOrder_.erase(std::find(zOrder_.begin(), zOrder_.end(), w.value));
+    zOrder_.insert(zOrder_.begin(), w.value);
+    // Owned windows stay above their owner, as on Windows.
+    std::vector<std::uint64_t> owned;
+    for (auto h : zOrder_)
+      if (windows_.at(h).parent == w) owned.push_back(h);
+    for (auto o = owned.rbegin(); o != owned.rend(); ++o) {
+      zOrder_.erase(std::find(zOrder_.begin(), zOrder_.end(), *o));
+      zOrder_.insert(zOrder_.begin(), *o);
+    }
+  });
 }
 
 void SimDesktop::SetTopmostFlag(WindowHandle w, bool topmost) {
   SimWindow* win = Window(w);
   if (!win) return;
   // Either way it goes to the top of its band, as SetWindowPos with
-  // HWND_TOPMOST or HWND_NOTOPMOST puts it; out of the topmost band, the
-  // topmost windows over it paint over it again.
-  win->topmost = topmost;
+  // HWND_TOPMOST or HWND_NOTOPMOST puts it.
+  Restack([&] { win->topmost = topmost; });
   RaiseToTop(w);
-  if (!topmost) PaintAbove(*win, win->spec.bounds);
 }
 
 void SimDesktop::SetPicture(WindowHandle w, const gfx::Bitmap* picture) {

@@ -1,6 +1,7 @@
 #include "toolwindow/tool_windows.h"
 
 #include <algorithm>
+#include <string>
 
 #include "forms/forms_host.h"
 #include "forms/forms_state.h"
@@ -16,6 +17,13 @@ namespace toolwindow {
 namespace {
 
 platform::WindowSystem& Win() { return platform::os().windows(); }
+
+std::string RectText(platform::Rect r) {
+  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+         std::to_string(r.bottom);
+}
+
+void Note(const std::string& text) { platform::os().diagnostics().Note("toolwindow", text); }
 
 // Released forms go once none of their handlers runs any more.
 void SweepReleased() {
@@ -57,6 +65,8 @@ void ShowToolWindow(TToolForm& form, int fill) {
     form.Snapshot = form.Surface;
   }
   form.ShowSurface();
+  Note(std::string(form.IsShared() ? "shared" : "private") + " shown over " + RectText(area) +
+       (fill == SnapshotFill ? " with a snapshot" : " filled"));
   form.PageModified = false;
   form.ShowingStoredPage = false;
   // With "/DEBUG" a debugger can come in front of the window.
@@ -98,6 +108,8 @@ void ReleaseToolWindow(TToolForm& form, int mode) {
   auto it = std::find_if(s.forms.begin(), s.forms.end(), [&](const auto& f) { return f.get() == &form; });
   if (it == s.forms.end()) return;
   form.Release(mode, s.SharedToolWindow != nullptr);
+  Note(std::string(&form == s.SharedToolWindow ? "shared" : "private") + " released by close mode " +
+       std::to_string(mode));
   if (s.SharedToolWindow == &form) s.SharedToolWindow = nullptr;
   // The object waits until its own handlers (which may have called this) are done.
   s.released.push_back(std::move(*it));

@@ -33,7 +33,7 @@ LAYERS=(
   "apps/velmora_sim apps/velmora_win"
   "test_support"
   "e2e/inspect"
-  "e2e/vprobe e2e/vplatform e2e/standin"
+  "e2e/vprobe e2e/vplatform e2e/standin e2e/inkprobe"
 )
 
 declare -A level=()

@@ -12,17 +12,24 @@ PanelWindow::~PanelWindow() { Destroy(); }
 
 void PanelWindow::Create(platform::WindowHandle owner, std::string_view name, MouseHandler onMouse) {
   onMouse_ = std::move(onMouse);
+  owner_ = owner;
+  name_ = std::string(name);
+}
+
+void PanelWindow::Make() {
+  // Made when first shown, over an owner that is topmost by then: Wine makes
+  // no window topmost while it owns a topmost window (docs/decisions/0009).
   platform::WindowSpec spec;
   spec.className = "TPanel";
-  spec.caption = std::string(name);
+  spec.caption = name_;
   spec.popup = true;
-  spec.topmost = true;
   spec.toolWindow = true;
-  spec.owner = owner;
+  spec.owner = owner_;
   handle_ = Win().Create(spec, this);
 }
 
 void PanelWindow::Destroy() {
+  owner_ = {};
   if (!handle_) return;
   platform::WindowHandle h = handle_;
   handle_ = {};
@@ -34,6 +41,8 @@ void PanelWindow::Destroy() {
 }
 
 void PanelWindow::ShowAt(platform::Point topLeft) {
+  if (!owner_) return;
+  if (!handle_) Make();
   if (!handle_) return;
   bounds_ = {topLeft.x, topLeft.y, topLeft.x + picture.width(), topLeft.y + picture.height()};
   Win().SetBounds(handle_, bounds_);

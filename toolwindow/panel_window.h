@@ -20,11 +20,12 @@ class PanelWindow final : public platform::WindowProcedure {
   PanelWindow(const PanelWindow&) = delete;
   PanelWindow& operator=(const PanelWindow&) = delete;
 
-  // Made hidden, topmost, above its owner.
+  // Belongs to the owner from now on; its window is made when first shown.
   void Create(platform::WindowHandle owner, std::string_view name, MouseHandler onMouse);
   void Destroy();
 
-  // Shown at a place on the screen with `picture` (which sets its size).
+  // Shown at a place on the screen with `picture` (which sets its size),
+  // topmost above its owner.
   void ShowAt(platform::Point topLeft);
   void Hide();
   // The picture changed inside `dirty` (client coordinates).
@@ -37,7 +38,10 @@ class PanelWindow final : public platform::WindowProcedure {
 
  private:
   bool OnMessage(platform::WindowHandle self, const platform::Message& m, std::int64_t& result) override;
+  void Make();
 
+  platform::WindowHandle owner_;
+  std::string name_;
   platform::WindowHandle handle_;
   MouseHandler onMouse_;
   platform::Rect bounds_;

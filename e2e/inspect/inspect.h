@@ -84,4 +84,16 @@ struct ResourceImage {
 std::optional<ResourceImage> LoadProgramResource(const std::string& programPath, ResourceKind kind,
                                                  const std::string& name, int size = 0);
 
+// A top-level window of the class as the desktop has it: where, whether shown
+// and whether topmost; nothing when there is none.
+struct WindowPlace {
+  platform::Rect bounds;
+  bool visible = false;
+  bool topmost = false;
+};
+std::optional<WindowPlace> PlaceOfWindow(const std::string& className);
+
+// The manifest a program file carries (resource 1 of type RT_MANIFEST), as text.
+std::optional<std::string> ProgramManifest(const std::string& programPath);
+
 }  // namespace inspect

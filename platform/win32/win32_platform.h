@@ -18,6 +18,7 @@ class Win32Platform final : public Platform {
   Screen& screen() override { return screen_; }
   Diagnostics& diagnostics() override { return diagnostics_; }
   Forms& forms() override { return forms_; }
+  Printing& printing() override { return printing_; }
 
  private:
   Win32WindowSystem windows_;
@@ -28,6 +29,7 @@ class Win32Platform final : public Platform {
   Win32Screen screen_;
   Win32Diagnostics diagnostics_;
   Win32Forms forms_;
+  Win32Printing printing_;
 };
 
 }  // namespace platform::win32

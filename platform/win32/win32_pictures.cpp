@@ -21,18 +21,22 @@ Rect Clipped(Rect r, const gfx::Bitmap& b) {
 
 }  // namespace
 
-void DrawBitmap(HDC dc, Point to, const gfx::Bitmap& bitmap, Rect source) {
-  source = Clipped(source, bitmap);
-  if (source.Width() <= 0 || source.Height() <= 0) return;
-  // The band of rows described as a DIB of its own: 32-bit rows top-down, as
-  // the bitmap keeps them, so the copy needs no conversion.
+BITMAPINFO TopDownInfo(int width, int height) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = bitmap.stride();
-  info.bmiHeader.biHeight = -source.Height();
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
+  return info;
+}
+
+void DrawBitmap(HDC dc, Point to, const gfx::Bitmap& bitmap, Rect source) {
+  source = Clipped(source, bitmap);
+  if (source.Width() <= 0 || source.Height() <= 0) return;
+  // The band of rows described as a DIB of its own.
+  BITMAPINFO info = TopDownInfo(bitmap.stride(), source.Height());
   SetDIBitsToDevice(dc, to.x, to.y, static_cast<DWORD>(source.Width()), static_cast<DWORD>(source.Height()),
                     source.left, 0, 0, static_cast<UINT>(source.Height()), bitmap.row(source.top), &info,
                     DIB_RGB_COLORS);

@@ -8,6 +8,10 @@
 
 namespace platform::win32 {
 
+// A 32-bit DIB of top-down rows: a gfx::Bitmap's own layout, so pixels move
+// between the two without conversion.
+BITMAPINFO TopDownInfo(int width, int height);
+
 // Copies part of a bitmap (`source` in its own coordinates) to a device
 // context at `to`.
 void DrawBitmap(HDC dc, Point to, const gfx::Bitmap& bitmap, Rect source);

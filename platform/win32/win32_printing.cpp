@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/win32_pictures.h"
 #include "platform/win32/win32_services.h"
 
 namespace platform::win32 {
@@ -41,13 +42,7 @@ bool Win32Printing::PrintPicture(std::string_view document, const gfx::Bitmap& p
   doc.lpszDocName = name.c_str();
   bool ok = StartDocA(dc, &doc) > 0;
   if (ok && StartPage(dc) > 0) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = picture.stride();
-    info.bmiHeader.biHeight = -picture.height();
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = TopDownInfo(picture.stride(), picture.height());
     ok = StretchDIBits(dc, target.left, target.top, target.Width(), target.Height(), 0, 0, picture.width(),
                        picture.height(), picture.data(), &info, DIB_RGB_COLORS, SRCCOPY) != GDI_ERROR;
     ok = EndPage(dc) > 0 && ok;

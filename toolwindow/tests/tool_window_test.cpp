@@ -153,13 +153,15 @@ TEST_F(ToolWindowTest, TheExitButtonClosesTheSharedWindow) {
 }
 
 // The tool area by monitor layout and the MonitorNum preference; a number no
-// monitor has reads back as 0.
+// monitor has reads back as 0. A system without monitor functions (Windows 95,
+// NT 4) knows only the primary screen, from (0, 0).
 struct Layout {
   const char* name;
   std::vector<platform::Rect> monitors;
   int monitorNum;
   platform::Rect toolArea, virtualScreen;
   int monitorNumAfter;
+  int osClass = 5;
 };
 
 class ScreenMetricsTest : public ToolWindowTest, public ::testing::WithParamInterface<Layout> {};
@@ -169,6 +171,7 @@ TEST_P(ScreenMetricsTest, ToolAreaFollowsTheMonitorNumber) {
   desktop().SetMonitors(l.monitors);
   desktop().DispatchAll();
   session::Prefs().MonitorNum = l.monitorNum;
+  session::Screens().OsClass = l.osClass;
   session::MeasureScreens();
   const session::TScreenMetrics& m = session::Screens();
   EXPECT_EQ(m.ToolArea, l.toolArea);
@@ -197,7 +200,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Layout{"two, the left one", {Primary, LeftOfIt}, 2, LeftOfIt, {-1024, -100, 800, 668}, 2},
                       Layout{"two, number 3", {Primary, LeftOfIt}, 3, {-1024, -100, 800, 668}, {-1024, -100, 800, 668}, 0},
                       Layout{"two, a negative number", {Primary, LeftOfIt}, -1, {-1024, -100, 800, 668},
-                             {-1024, -100, 800, 668}, 0}),
+                             {-1024, -100, 800, 668}, 0},
+                      Layout{"two, on NT 4", {Primary, LeftOfIt}, 2, {0, 0, 800, 600}, {0, 0, 800, 600}, 2, 3}),
     [](const ::testing::TestParamInfo<Layout>& info) {
       std::string n = info.param.name;
       for (char& c : n)

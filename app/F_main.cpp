@@ -14,6 +14,7 @@
 #include "platform/messages.h"
 #include "platform/platform.h"
 #include "profile/profile.h"
+#include "schedule/a_schedule.h"
 #include "session/A_prefs.h"
 #include "session/command_line.h"
 #include "session/program_window.h"
@@ -212,12 +213,13 @@ void FastTimerTick() {
 
 // Every second. The remote library's start-up retry (until one call opened
 // the device; nothing is shown while there is none), and the taskbar a Media
-// Center shrink hid. The tray icon, the slide-show check and, with
-// ScheduledEnabled, the scheduled events join here with their rooms.
+// Center shrink hid. The tray icon and the slide-show check join here with
+// their rooms; the scheduled events with ScheduledEnabled.
 void SecondTimerTick() {
   AppState& a = State();
   if (a.Starting || a.Closing) return;
   if (a.remote && !a.RemoteOpened) a.RemoteOpened = a.remote->InitRemote(ControlWindowHandle().value) != 0;
+  if (session::Prefs().ScheduledEnabled) schedule::CheckSchedule(platform::os().clock().LocalNow());
   toolwindow::RestoreTaskbar();
 }
 

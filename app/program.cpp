@@ -10,10 +10,13 @@
 #include "platform/platform.h"
 #include "profile/profile.h"
 #include "resources/resources_state.h"
+#include "schedule/a_schedule.h"
 #include "session/command_line.h"
 #include "session/session_state.h"
 #include "text/text_state.h"
+#include "shared/key_table.h"
 #include "tool/tool_state.h"
+#include "tools/common/key_sender.h"
 #include "toolwindow/media_center.h"
 #include "toolwindow/tool_windows.h"
 #include "toolwindow/toolwindow_state.h"
@@ -46,6 +49,7 @@ Program::Program(shared::HookLibrary& hooks, platform::ProgramResources* resourc
   tool::State().host = this;
   triggers::State();
   profile::State().host = this;
+  schedule::State();
   catalogue::State();
   a.hooks = &hooks_;
   a.remote = remote;
@@ -67,7 +71,12 @@ Program::Program(shared::HookLibrary& hooks, platform::ProgramResources* resourc
 }
 
 // The state goes while it is still bound: its objects' destructors reach it.
-Program::~Program() { state_.reset(); }
+// A program that did not shut down (a test, say) ends its active tool first,
+// while every room it reaches on the way out is still there.
+Program::~Program() {
+  if (tool::TTool* active = tool::ActiveTool()) active->Deactivate();
+  state_.reset();
+}
 
 int Program::Run() {
   AppState& a = State();
@@ -151,10 +160,10 @@ void Program::SharedWindowOpened() {}
 void Program::StorePageBeforeExit() {}
 void Program::TogglePageSorter() {}
 
-// The key sender comes with the keystroke tools; until then Media Center is
-// moved out of the way without leaving full screen first, and the trace says so.
+// Media Center leaves full screen on Alt+Enter, which it takes while it has
+// the keyboard: the command tools' key sender presses it there.
 void Program::SendAltEnter(int holdMs) {
-  platform::os().diagnostics().Note("mediacenter", "Alt+Enter for " + std::to_string(holdMs) + " ms needs the key sender");
+  tools::common::SendKeyCombination(platform::os().windows().Foreground(), shared::ModAlt, 0x0D, holdMs);
 }
 
 // ---- what the forms ask ----

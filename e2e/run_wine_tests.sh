@@ -134,6 +134,36 @@ else
   fail "raster engine text and JPEG backends" "$GFX_CHECK not built"
 fi
 
+# ---- the raster engine against the platform's GDI ----
+# gfx_parity.exe draws every parity scene with GDI into a 32-bit DIB section
+# and with the raster engine, and compares them pixel by pixel (one check per
+# scene; pictures of a failing one stay in the logs folder). The hashes of the
+# platform's pictures must still be the ones the native tests hold the engine
+# to (gfx/testing/parity_gdi_hashes.txt).
+PARITY=$BUILD/bin/gfx_parity.exe
+PARITY_HASHES=$(cd "$(dirname "$0")/.." && pwd)/gfx/testing/parity_gdi_hashes.txt
+if [[ -f $PARITY ]]; then
+  mkdir -p "$WORK/parity"
+  (cd "$WORK" && VELMORA_TEST_OUTPUT="$WORK/parity" WINEDEBUG=-all timeout 120 \
+    wine "$PARITY" --hashes "$(winpath "$WORK/parity-hashes.txt")" 2>"$WORK/parity.err") |
+    tr -d '\r' >"$WORK/parity.out"
+  while IFS= read -r line; do
+    case $line in
+      "ok parity "*) ok "${line#ok }" ;;
+      "FAIL parity "*) line=${line#FAIL }; fail "${line%%: *}" "${line#*: } (pictures in $WORK/parity)" ;;
+      "note "*) echo "$line" ;;
+    esac
+  done <"$WORK/parity.out"
+  grep -q '^parity: ' "$WORK/parity.out" || fail "parity scenes" "gfx_parity.exe did not finish"
+  if [[ -f $WORK/parity-hashes.txt ]] && diff <(tr -d '\r' <"$WORK/parity-hashes.txt") "$PARITY_HASHES" >"$WORK/parity-hashes.diff"; then
+    ok "the platform's parity pictures are the recorded ones"
+  else
+    fail "the platform's parity pictures are the recorded ones" "see $WORK/parity-hashes.diff"
+  fi
+else
+  fail "parity scenes" "$PARITY not built"
+fi
+
 # ---- resources in the program file ----
 # A few of every kind, loaded by name the way the system loads them (the
 # stand-in program has none of them).
@@ -170,18 +200,27 @@ if [[ ! -f $PROGRAM ]]; then fail start "$PROGRAM not built"; finish; fi
 # top-left hotspot, each bound to a tool that ends as soon as it starts, so
 # that no active tool mutes the hooks between two checks.
 HOOK_CODES=(3020 3001 3240 3090)
-# The pen (a screen tool with a window) on Ctrl+F10, 3241, for the tool window checks.
+# Device codes for the command tools: a keystroke (Ctrl+Shift+F6: row 53,
+# Shift and Ctrl), a clipboard text and a left click. The pen (a screen tool
+# with a window) on Ctrl+F10, 3241, for the tool window checks.
+CLIP_TEXT="Velmora clipboard check = ok"
 PEN_CODE=3241
 {
   echo "[Trigger Count]"
-  echo "TriggerCount=$((${#HOOK_CODES[@]} + 1))"
+  echo "TriggerCount=$((${#HOOK_CODES[@]} + 4))"
   echo "[Triggers]"
   for k in "${!HOOK_CODES[@]}"; do
     echo "${k}_ID=${HOOK_CODES[k]}"
     echo "${k}__#T=TBasicTool"
   done
-  echo "${#HOOK_CODES[@]}_ID=$PEN_CODE"
-  echo "${#HOOK_CODES[@]}__#T=TPenTool"
+  k=${#HOOK_CODES[@]}
+  printf '%s\n' "${k}_ID=200" "${k}__#T=TKeystrokeTool" "${k}__K=53" "${k}__S=3"
+  k=$((k + 1))
+  printf '%s\n' "${k}_ID=201" "${k}__#T=TClipboardTool" "${k}__ClipText=$CLIP_TEXT"
+  k=$((k + 1))
+  printf '%s\n' "${k}_ID=202" "${k}__#T=TMouseCommandTool" "${k}__ma=0"
+  k=$((k + 1))
+  printf '%s\n' "${k}_ID=$PEN_CODE" "${k}__#T=TPenTool"
 } >"$WORK/hooks.kvx"
 # +setupapi shows each HID enumeration of the remote-device library's retries.
 WINEDEBUG=-all,+debugstr,+setupapi wine "$PROGRAM" "$(winpath "$WORK/hooks.kvx")" -DEBUG >"$WORK/first.out" 2>"$WORK/first.err" &
@@ -307,7 +346,9 @@ HOOK_CHECKS=("swipe up reports 102 3020" "swipe arrow shows while the button is 
              "desktop pixels restored after the swipe arrow" "swipe press and release kept from the window"
              "held right press reports 102 3001" "held press and its release kept from the window"
              "bound keystroke reports 103 3240" "bound keystroke kept from the window"
-             "Esc reports 106" "Esc reaches the window" "top-left hotspot reports 101 3090 once")
+             "Esc reports 106" "Esc reaches the window" "top-left hotspot reports 101 3090 once"
+             "keystroke tool sends Ctrl+Shift+F6 with scan codes to the window in front"
+             "clipboard tool puts its text on the clipboard" "mouse command clicks at the pointer")
 count_debug() { debug_strings | grep -cxF "$1"; }
 target_mark() { wc -l <"$TARGET_LOG"; }
 target_since() { tail -n +"$(($1 + 1))" "$TARGET_LOG"; }  # MARK: the lines written after it
@@ -460,6 +501,42 @@ if ((hooks_ready)); then
   # it, the per-call mapping of the block included. A figure, never a check.
   timing=$(probe time-mouse-proc "$(winpath "$BUILD/bin/Kinhook.dll")" "$BLOCK" 20000 500,300 501,300)
   echo "note MouseProc, plain move under Wine: ${timing:-no figure}"
+
+  # ---- command tools, fired as device buttons (command 100) ----
+  # The recording window is the program the presenter works in: the control
+  # window's foreground tracking made it the target of the tools.
+  target_keys() { target_since "$1" | grep -E '^010[0-5] ' | awk '{print $1, $2, $5, $6}' | tr '\n' '|'; }
+  mark=$(target_mark)
+  probe post TMainForm 0x46E 100 200 >/dev/null
+  # The exact sequence, with the layout's scan codes: Shift 2A, Ctrl 1D, F6 40.
+  want='0100 0010 sc 2A|0100 0011 sc 1D|0100 0075 sc 40|0101 0075 sc 40|0101 0011 sc 1D|0101 0010 sc 2A|'
+  end=$((SECONDS + 5))
+  while ((SECONDS < end)) && [[ $(target_keys "$mark") != "$want" ]]; do sleep 0.2; done
+  if [[ $(target_keys "$mark") == "$want" ]]; then
+    ok "keystroke tool sends Ctrl+Shift+F6 with scan codes to the window in front"
+  else
+    fail "keystroke tool sends Ctrl+Shift+F6 with scan codes to the window in front" \
+      "the window got: $(target_keys "$mark") (command: $(debug_strings | grep -c 'Velmora: command 100 200 handled'))"
+  fi
+  probe post TMainForm 0x46E 100 201 >/dev/null
+  wait_debug_string "Velmora: command 100 201 handled" 5
+  clip=$(probe clipboard-text)
+  if [[ $clip == "$CLIP_TEXT" ]]; then
+    ok "clipboard tool puts its text on the clipboard"
+  else
+    fail "clipboard tool puts its text on the clipboard" "the clipboard holds: ${clip:-nothing}"
+  fi
+  target_sync 300 300
+  mark=$(target_mark)
+  probe post TMainForm 0x46E 100 202 >/dev/null
+  end=$((SECONDS + 5))
+  while ((SECONDS < end)) && ! target_since "$mark" | grep -qE '^0202 0000 300 300$'; do sleep 0.2; done
+  clicks=$(target_since "$mark" | grep -E '^020[1-3] ' | tr '\n' '|')
+  if [[ $clicks == "0201 0001 300 300|0202 0000 300 300|" ]]; then
+    ok "mouse command clicks at the pointer"
+  else
+    fail "mouse command clicks at the pointer" "the window got: ${clicks:-nothing}"
+  fi
 
   probe post "$TARGET_CLASS" 0x10 0 0 >/dev/null
   wait_pid "$TARGET_PID" 10 >/dev/null && TARGET_PID=""

@@ -29,9 +29,11 @@ TForm::TForm(platform::FormSpec spec) : spec_(std::move(spec)), id_(State().next
     spec_.font = {text::Fonts().DialogFont.face, text::Fonts().DialogFont.height, text::Fonts().DialogFont.bold};
   for (auto& c : spec_.controls) {
     if (c.kind == platform::ControlKind::Label && c.tag == -1) c.bold = true;
-    TranslateIfSet(c.caption);
+    // An edit's caption is the user's text.
+    if (c.kind != platform::ControlKind::Edit) TranslateIfSet(c.caption);
     TranslateIfSet(c.hint);
-    for (auto& item : c.items) TranslateIfSet(item);
+    if (!c.fixedItems)
+      for (auto& item : c.items) TranslateIfSet(item);
   }
   handle_ = Forms().Create(spec_, this);
   LiveForms()[id_] = this;
@@ -87,6 +89,20 @@ void TForm::SetCaption(std::string_view control, std::string_view text) {
   else if (auto* c = spec_.Control(control))
     c->caption = t;
   Forms().SetCaption(handle_, control, t);
+}
+
+std::string TForm::Text(std::string_view control) const { return Forms().ControlText(handle_, control); }
+
+void TForm::SetText(std::string_view control, std::string_view text) {
+  if (auto* c = spec_.Control(control)) c->caption = std::string(text);
+  Forms().SetCaption(handle_, control, text);
+}
+
+int TForm::ItemIndex(std::string_view control) const { return Forms().ItemIndex(handle_, control); }
+
+void TForm::SetItemIndex(std::string_view control, int index) {
+  if (auto* c = spec_.Control(control)) c->itemIndex = index;
+  Forms().SetItemIndex(handle_, control, index);
 }
 
 bool TForm::Checked(std::string_view control) const { return Forms().Checked(handle_, control); }

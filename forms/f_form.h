@@ -46,6 +46,11 @@ class TForm : public platform::FormListener {
   void CentreOn(platform::Point p);
 
   void SetCaption(std::string_view control, std::string_view text);  // translated
+  // An edit's text, as the user's own words: never translated.
+  std::string Text(std::string_view control) const;
+  void SetText(std::string_view control, std::string_view text);
+  int ItemIndex(std::string_view control) const;
+  void SetItemIndex(std::string_view control, int index);
   bool Checked(std::string_view control) const;
   void SetChecked(std::string_view control, bool checked);
   void SetEnabled(std::string_view control, bool enabled);

@@ -79,8 +79,10 @@ void Canvas::Rectangle(int l, int t, int r, int b) {
                    box.bottom - 1 - k.lo};
   inside.AddRect(Intersect(inner, lim));
   if (IsStyled(s_.pen)) {
-    const Point path[4] = {{box.left, box.top}, {box.right - 1, box.top},
-                           {box.right - 1, box.bottom - 1}, {box.left, box.bottom - 1}};
+    // The platform's path: from the top-right corner against the clock, which
+    // decides where the dash pattern starts and where it meets itself again.
+    const Point path[4] = {{box.right - 1, box.top}, {box.left, box.top},
+                           {box.left, box.bottom - 1}, {box.right - 1, box.bottom - 1}};
     CanvasPainter::Paint(*this, inside.Build(), brush, s_.rop2);
     CanvasPainter::PaintStroke(*this, CanvasPainter::StrokeCoverage(*this, path, true));
     return;
@@ -96,20 +98,35 @@ void Canvas::Rectangle(int l, int t, int r, int b) {
 
 namespace {
 
-// Shared by ellipse and rounded rectangle: Rows(box) describes the shape in a box.
+// Shared by ellipse and rounded rectangle: make(box, grow) describes the sampled
+// shape in a box (corners grown by `grow`), traced is the outline as the
+// platform traces it for one-pixel pens and for fills without a pen.
 template <class Make>
-void DrawRoundShape(Canvas& c, const Rect& n, Make make) {
+void DrawRoundShape(Canvas& c, const Rect& n, const RoundShapeRows& traced, Make make) {
   const Rect lim = CanvasPainter::Limit(c);
   const Ink brush = CanvasPainter::BrushInk(c, c.state().brush);
   const Pen& pen = c.state().pen;
   SpanCollector band, inside;
-  if (pen.style == PenStyle::Clear) {
-    const Rect box{n.left, n.top, n.right - 1, n.bottom - 1};
-    FillRows(make(box, 0), box, lim, inside);
+  const PenReach k = ReachOf(pen);
+  if (pen.style == PenStyle::Clear || k.w <= 1) {
+    const Rect rows = Intersect(n, lim);
+    for (int y = rows.top; y < rows.bottom; ++y) {
+      const RingRow ring = traced.at(y);
+      if (pen.style == PenStyle::Clear) {
+        inside.Add(y, std::max(ring.outer.x0, lim.left), std::min(ring.outer.x1, lim.right));
+        continue;
+      }
+      inside.Add(y, std::max(ring.inner.x0, lim.left), std::min(ring.inner.x1, lim.right));
+      const int split = ring.inner.x1 > ring.inner.x0 ? ring.inner.x0 : ring.outer.x1;
+      band.Add(y, std::max(ring.outer.x0, lim.left), std::min(split, lim.right));
+      if (ring.inner.x1 > ring.inner.x0)
+        band.Add(y, std::max(ring.inner.x1, lim.left), std::min(ring.outer.x1, lim.right));
+    }
     CanvasPainter::Paint(c, inside.Build(), brush, c.state().rop2);
+    if (pen.style != PenStyle::Clear)
+      CanvasPainter::Paint(c, band.Build(), CanvasPainter::PenInk(c, pen.color), c.state().rop2);
     return;
   }
-  const PenReach k = ReachOf(pen);
   const Rect box = PathBox(n, pen, k);
   if (box.empty()) return;
   const Rect outerBox{box.left - k.lo, box.top - k.lo, box.right + k.hi, box.bottom + k.hi};
@@ -122,13 +139,14 @@ void DrawRoundShape(Canvas& c, const Rect& n, Make make) {
 }  // namespace
 
 void Canvas::Ellipse(int l, int t, int r, int b) {
-  DrawRoundShape(*this, ClampRect(Rect{l, t, r, b}).Normalized(),
-                 [](const Rect& box, int) { return EllipseRows(box); });
+  const Rect n = ClampRect(Rect{l, t, r, b}).Normalized();
+  DrawRoundShape(*this, n, RoundShapeRows(n), [](const Rect& box, int) { return EllipseRows(box); });
 }
 
 void Canvas::RoundRect(int l, int t, int r, int b, int cornerWidth, int cornerHeight) {
   const int ew = std::max(0, cornerWidth), eh = std::max(0, cornerHeight);
-  DrawRoundShape(*this, ClampRect(Rect{l, t, r, b}).Normalized(), [ew, eh](const Rect& box, int grow) {
+  const Rect n = ClampRect(Rect{l, t, r, b}).Normalized();
+  DrawRoundShape(*this, n, RoundShapeRows(n, ew, eh), [ew, eh](const Rect& box, int grow) {
     return RoundRectRows(box, std::max(0, ew + grow), std::max(0, eh + grow));
   });
 }
@@ -174,19 +192,20 @@ void Canvas::DrawFocusRect(const Rect& r) {
   if (n.empty()) return;
   const Rect lim = Intersect(n, CanvasPainter::Limit(*this));
   if (lim.empty()) return;
-  SpanCollector c;
-  auto dot = [&](int x, int y) {
-    if (((x + y) & 1) == 0 && lim.Contains(x, y)) c.Add(y, x, x + 1);
+  // Each edge is inverted on its own, as the platform does it, so where two
+  // edges meet (a rectangle one pixel wide or high) they cancel out. The dots
+  // start at the top-left corner.
+  auto edge = [&](int x0, int y0, int x1, int y1) {
+    SpanCollector c;
+    for (int y = std::max(y0, lim.top); y < std::min(y1, lim.bottom); ++y)
+      for (int x = std::max(x0, lim.left); x < std::min(x1, lim.right); ++x)
+        if (((x - n.left + y - n.top) & 1) == 0) c.Add(y, x, x + 1);
+    CanvasPainter::Paint(*this, c.Build(), CanvasPainter::PenInk(*this, 0xFFFFFF), Rop2::XorPen);
   };
-  for (int y : {n.top, n.bottom - 1}) {
-    if (y < lim.top || y >= lim.bottom) continue;
-    for (int x = lim.left; x < lim.right; ++x) dot(x, y);
-  }
-  for (int x : {n.left, n.right - 1}) {
-    if (x < lim.left || x >= lim.right) continue;
-    for (int y = std::max(lim.top, n.top + 1); y < std::min(lim.bottom, n.bottom - 1); ++y) dot(x, y);
-  }
-  CanvasPainter::Paint(*this, c.Build(), CanvasPainter::PenInk(*this, 0xFFFFFF), Rop2::XorPen);
+  edge(n.left, n.top, n.right, n.top + 1);
+  edge(n.left, n.bottom - 1, n.right, n.bottom);
+  edge(n.left, n.top + 1, n.left + 1, n.bottom - 1);
+  edge(n.right - 1, n.top + 1, n.right, n.bottom - 1);
 }
 
 }  // namespace gfx

@@ -24,7 +24,21 @@ struct Axis {
   bool flip;
   int vis0, vis1;    // visible destination range
   int limit;         // source bitmap size on this axis
+  bool vertical;
 };
+
+// The source pixel of destination pixel k. Enlarging samples pixel centres (a
+// centre falling exactly on a boundary takes the pixel before it), so every
+// source pixel repeats the same number of times, give or take one.
+// Reducing keeps the source pixels the platform keeps: across a row, the last
+// pixel of each run of sn / dn (so the last source pixel always survives);
+// down the rows, the pixel nearest k * sn / dn.
+long long NearestSource(long long k, long long sn, long long dn, bool vertical) {
+  using Wide = __int128;
+  if (sn <= dn) return static_cast<long long>((static_cast<Wide>(2 * k + 1) * sn - 1) / (2 * dn));
+  if (vertical) return static_cast<long long>((static_cast<Wide>(2 * k) * sn + dn) / (2 * dn));
+  return static_cast<long long>((static_cast<Wide>(k + 1) * sn - (dn - 1) / 2 - 1) / dn);
+}
 
 AxisMap NearestMap(const Axis& a) {
   AxisMap m;
@@ -34,7 +48,7 @@ AxisMap NearestMap(const Axis& a) {
   for (int v = a.vis0; v < a.vis1; ++v) {
     const long long i = v - a.d0;
     const long long k = a.flip ? a.dn - 1 - i : i;
-    const long long s = a.s0 + static_cast<long long>((static_cast<__int128>(2 * k + 1) * a.sn) / (2 * a.dn));
+    const long long s = a.s0 + NearestSource(k, a.sn, a.dn, a.vertical);
     const int si = (s >= 0 && s < a.limit) ? static_cast<int>(s) : -1;
     all.push_back(si);
     if (si >= 0) {
@@ -106,6 +120,14 @@ void ForClipped(const std::optional<Region>& clip, int y, int l, int r, Fn fn) {
   }
 }
 
+// The pixels a stretch extent covers, mirrored or not.
+Rect ExtentRect(int x, int y, int w, int h) {
+  const long long l = w < 0 ? static_cast<long long>(x) + w + 1 : x;
+  const long long t = h < 0 ? static_cast<long long>(y) + h + 1 : y;
+  return {ClampToInt(l), ClampToInt(t), ClampToInt(l + std::llabs(static_cast<long long>(w))),
+          ClampToInt(t + std::llabs(static_cast<long long>(h)))};
+}
+
 struct StretchSetup {
   Axis ax, ay;
   bool ok = false;
@@ -116,15 +138,17 @@ StretchSetup Setup(const Rect& box, int x, int y, int w, int h, const Bitmap& sr
   StretchSetup st;
   const bool flipX = (w < 0) != (sw < 0), flipY = (h < 0) != (sh < 0);
   long long dx = x, dw = w, dy = y, dh = h, s0x = sx, snx = sw, s0y = sy, sny = sh;
-  if (dw < 0) dx += dw, dw = -dw;
-  if (dh < 0) dy += dh, dh = -dh;
-  if (snx < 0) s0x += snx, snx = -snx;
-  if (sny < 0) s0y += sny, sny = -sny;
+  // A negative extent runs from its origin pixel backwards, that pixel
+  // included: x = 70, w = -41 covers 30..70, as on the platform.
+  if (dw < 0) dx += dw + 1, dw = -dw;
+  if (dh < 0) dy += dh + 1, dh = -dh;
+  if (snx < 0) s0x += snx + 1, snx = -snx;
+  if (sny < 0) s0y += sny + 1, sny = -sny;
   const long long vx0 = std::max<long long>(dx, box.left), vx1 = std::min<long long>(dx + dw, box.right);
   const long long vy0 = std::max<long long>(dy, box.top), vy1 = std::min<long long>(dy + dh, box.bottom);
   if (vx1 <= vx0 || vy1 <= vy0) return st;
-  st.ax = {dx, dw, s0x, snx, flipX, static_cast<int>(vx0), static_cast<int>(vx1), src.width()};
-  st.ay = {dy, dh, s0y, sny, flipY, static_cast<int>(vy0), static_cast<int>(vy1), src.height()};
+  st.ax = {dx, dw, s0x, snx, flipX, static_cast<int>(vx0), static_cast<int>(vx1), src.width(), false};
+  st.ay = {dy, dh, s0y, sny, flipY, static_cast<int>(vy0), static_cast<int>(vy1), src.height(), true};
   st.ok = true;
   return st;
 }
@@ -134,18 +158,21 @@ StretchSetup Setup(const Rect& box, int x, int y, int w, int h, const Bitmap& sr
 bool Canvas::StretchBlt(int x, int y, int w, int h, const Bitmap& src, int sx, int sy, int sw,
                         int sh, std::uint32_t rop) {
   const std::uint8_t op = rop3::Index(rop);
-  if (!rop3::UsesSource(op)) return PatBlt(std::min(x, x + w), std::min(y, y + h), std::abs(w), std::abs(h), rop);
+  if (!rop3::UsesSource(op)) {
+    const Rect d = ExtentRect(x, y, w, h);
+    return PatBlt(d.left, d.top, d.width(), d.height(), rop);
+  }
   if (src.empty()) return false;
   if (w == 0 || h == 0 || sw == 0 || sh == 0) return true;
   if (w == sw && h == sh && w > 0 && h > 0) return BitBlt(x, y, w, h, &src, sx, sy, rop);
   if (&src == target_) {
     // Reading our own pixels while overwriting them: stretch from a copy.
-    const Rect sr = Rect{sx, sy, sx + sw, sy + sh}.Normalized();
+    const Rect sr = ExtentRect(sx, sy, sw, sh);
     const Bitmap part = src.Copy(Intersect(sr, src.bounds()));
     const Rect in = Intersect(sr, src.bounds());
     return StretchBlt(x, y, w, h, part, sx - in.left, sy - in.top, sw, sh, rop);
   }
-  if (Intersect(Rect{sx, sy, sx + sw, sy + sh}.Normalized(), src.bounds()).empty()) return true;
+  if (Intersect(ExtentRect(sx, sy, sw, sh), src.bounds()).empty()) return true;
   const StretchSetup st = Setup(clipBox(), x, y, w, h, src, sx, sy, sw, sh);
   if (!st.ok) return true;
   Ink pat;

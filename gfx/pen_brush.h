@@ -15,7 +15,8 @@ class Bitmap;
 // rounded rectangle inside its bounding box.
 enum class PenStyle { Solid, Dash, Dot, DashDot, DashDotDot, Clear, InsideFrame };
 enum class LineCap { Round, Square, Flat };
-enum class LineJoin { Round, Bevel };
+// Miter joins fall back to bevels beyond ten half-widths, as the platform's default limit.
+enum class LineJoin { Round, Bevel, Miter };
 
 struct Pen {
   PenStyle style = PenStyle::Solid;

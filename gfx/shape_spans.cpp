@@ -49,6 +49,84 @@ Span RoundRectRows::at(int y) const {
 
 namespace {
 
+// The left half of an ellipse outline of w x h pixels: for each row, the
+// first and last column it covers (relative to the box).
+void TraceEllipse(int w, int h, std::vector<int>& lo, std::vector<int>& hi) {
+  lo.assign(static_cast<std::size_t>(h), w);
+  hi.assign(static_cast<std::size_t>(h), -1);
+  auto plot = [&](long long x, long long y) {
+    if (y < 0 || y >= h || x < 0 || x >= w) return;
+    const std::size_t k = static_cast<std::size_t>(y);
+    lo[k] = std::min(lo[k], static_cast<int>(x));
+    hi[k] = std::max(hi[k], static_cast<int>(x));
+  };
+  const long long a = w - 1, b = h - 1, b1 = b & 1;
+  long long dx = 4 * (1 - a) * b * b, dy = 4 * (b1 + 1) * a * a;
+  long long err = dx + dy + b1 * a * a;
+  long long x0 = 0, x1 = a, y0 = (b + 1) / 2, y1 = y0 - b1;
+  const long long stepA = 8 * a * a, stepB = 8 * b * b;
+  do {
+    plot(x0, y0);
+    plot(x0, y1);
+    const long long e2 = 2 * err;
+    if (e2 <= dy) {
+      ++y0;
+      --y1;
+      err += dy += stepA;
+    }
+    if (e2 >= dx) {
+      ++x0;
+      --x1;
+      err += dx += stepB;
+    }
+  } while (x0 <= x1);
+  // Very flat ellipses stop early: finish the tips.
+  while (y0 - y1 < b) {
+    plot(x0 - 1, y0++);
+    plot(x0 - 1, y1--);
+  }
+}
+
+}  // namespace
+
+RoundShapeRows::RoundShapeRows(const Rect& box, int cornerWidth, int cornerHeight)
+    : r_(box.Normalized()),
+      ew_(std::clamp(cornerWidth, 0, std::max(0, r_.width()))),
+      eh_(std::clamp(cornerHeight, 0, std::max(0, r_.height()))),
+      sampled_(r_, ew_, eh_) {
+  traced_ = !r_.empty() && r_.width() <= TracedLimit && r_.height() <= TracedLimit;
+  if (traced_ && ew_ >= 2 && eh_ >= 2) TraceEllipse(ew_, eh_, lo_, hi_);
+}
+
+RingRow RoundShapeRows::at(int y) const {
+  if (r_.empty() || y < r_.top || y >= r_.bottom) return {};
+  if (!traced_) {
+    const Span o = sampled_.at(y);
+    return {o, InteriorAt(sampled_, y)};
+  }
+  const int w = r_.width(), h = r_.height(), rel = y - r_.top;
+  int lo = 0, hi = 0;  // the left outline run of this row
+  if (rel == 0 || rel == h - 1) {
+    hi = w - 1;  // top and bottom edges, unless a corner bends them
+  }
+  if (ew_ >= 2 && eh_ >= 2) {
+    int k = -1;
+    if (rel <= (eh_ - 1) / 2) k = rel;
+    else if (rel >= h - eh_ + eh_ / 2) k = rel - (h - eh_);
+    if (k >= 0 && hi_[static_cast<std::size_t>(k)] >= 0) {
+      lo = lo_[static_cast<std::size_t>(k)];
+      hi = hi_[static_cast<std::size_t>(k)];
+      // On the top and bottom rows the straight edge joins the corners.
+      if ((rel == 0 || rel == h - 1) && ew_ < w) hi = std::max(hi, (w - 1) / 2);
+    }
+  }
+  const Span outer{r_.left + lo, r_.left + w - lo};
+  const Span inner{r_.left + hi + 1, r_.left + w - 1 - hi};
+  return {outer, inner.x1 > inner.x0 ? inner : Span{}};
+}
+
+namespace {
+
 struct Crossing {
   int y;
   double x;
@@ -105,7 +183,7 @@ void RasterizePolygon(std::span<const Point> points, FillMode mode, const Rect& 
   std::vector<PointF> f;
   f.reserve(points.size());
   for (const Point& p : points) f.push_back({static_cast<double>(p.x), static_cast<double>(p.y)});
-  RasterizePolygon(f, mode, limit, out, 0.5);
+  RasterizePolygon(f, mode, limit, out, 0.0);
 }
 
 void RasterizeDisc(double cx, double cy, double radius, const Rect& limit, SpanCollector& out) {

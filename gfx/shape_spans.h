@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <span>
+#include <vector>
 
 #include "gfx/region.h"
 #include "gfx/types.h"
@@ -53,6 +54,35 @@ class RoundRectRows {
   EllipseRows corner_;
 };
 
+// The platform's ellipse and rounded rectangle as drawn: the outline runs
+// through the centres of the box's edge pixels, traced by an integer midpoint
+// walk (A. Zingl's rasterizing algorithm for ellipses), so it is 8-connected,
+// one pixel thick, and the rounded rectangle's corners are quarters of the same
+// ellipse. Per row: the whole shape (outer) and what the outline leaves inside
+// (inner). Boxes larger than TracedLimit fall back to the sampled ellipse; no
+// screen comes near that size.
+struct RingRow {
+  Span outer;
+  Span inner;
+};
+
+class RoundShapeRows {
+ public:
+  static constexpr int TracedLimit = 1 << 15;
+  // An ellipse is the rounded rectangle whose corners are the whole box.
+  explicit RoundShapeRows(const Rect& box) : RoundShapeRows(box, box.width(), box.height()) {}
+  RoundShapeRows(const Rect& box, int cornerWidth, int cornerHeight);
+  [[nodiscard]] RingRow at(int y) const;
+  [[nodiscard]] Span outerAt(int y) const { return at(y).outer; }
+
+ private:
+  Rect r_;
+  int ew_ = 0, eh_ = 0;
+  bool traced_ = false;
+  std::vector<int> lo_, hi_;  // the left part of the corner outline, per corner row
+  RoundRectRows sampled_;
+};
+
 // Pixels of a one-span-per-row shape whose four neighbours are all inside it:
 // the shape minus its one-pixel boundary ring.
 template <class Rows>
@@ -64,11 +94,12 @@ template <class Rows>
   return x1 > x0 ? Span{x0, x1} : Span{};
 }
 
-// Fills by the fill mode, sampling each pixel at (x + offset, y + offset): 0.5 for
-// polygons whose vertices are pixel corners (shape fills, regions), 0 for outlines
-// built around pixel centres (wide pens). Only rows and columns inside limit.
+// Fills by the fill mode, sampling each pixel at (x + offset, y + offset). The
+// platform samples integer vertices at the pixel's own coordinates (offset 0):
+// a point on a left or top edge is inside, one on a right or bottom edge is
+// not. Only rows and columns inside limit.
 void RasterizePolygon(std::span<const PointF> points, FillMode mode, const Rect& limit,
-                      SpanCollector& out, double offset = 0.5);
+                      SpanCollector& out, double offset = 0.0);
 void RasterizePolygon(std::span<const Point> points, FillMode mode, const Rect& limit,
                       SpanCollector& out);
 

@@ -119,6 +119,23 @@ void StrokeWide(std::span<const Point> pts, bool closed, const Pen& pen, const R
     const PointF t2[3] = {c, {c.x - n1.x, c.y - n1.y}, {c.x - n2.x, c.y - n2.y}};
     RasterizePolygon(t1, FillMode::Winding, rows, out, 0.0);
     RasterizePolygon(t2, FillMode::Winding, rows, out, 0.0);
+    if (pen.join == LineJoin::Miter) {
+      // The outer edges extended to where they meet, unless that point lies
+      // more than ten half-widths out (the platform's default miter limit):
+      // then the join stays bevelled.
+      const double s = (n1.x * d2.x + n1.y * d2.y) < 0 ? 1.0 : -1.0;
+      const PointF a{s * n1.x, s * n1.y}, b{s * n2.x, s * n2.y};
+      const double denom = r * r + a.x * b.x + a.y * b.y;
+      if (denom > 1e-9) {
+        const double k = r * r / denom;
+        const PointF m{c.x + (a.x + b.x) * k, c.y + (a.y + b.y) * k};
+        const double reach = std::hypot(m.x - c.x, m.y - c.y);
+        if (reach <= 10.0 * r) {
+          const PointF q[4] = {c, {c.x + a.x, c.y + a.y}, m, {c.x + b.x, c.y + b.y}};
+          RasterizePolygon(q, FillMode::Winding, rows, out, 0.0);
+        }
+      }
+    }
   }
 }
 

@@ -6,12 +6,15 @@ namespace gfx {
 
 namespace detail {
 
-// Minor-axis offset of step i: i * minor / major rounded half up. The same for
-// every caller, so drawing a line twice hits the same pixels.
+// Minor-axis offset of step i: i * minor / major rounded to the nearest pixel;
+// a tie (the line passing exactly between two pixels) goes to the pixel with
+// the smaller coordinate, as on the platform, so a line and the same line drawn
+// backwards choose alike. `up` says the offset counts towards larger coordinates.
 // 128-bit, because both spans may reach 2^32 for lines across the whole
 // coordinate range.
-inline long long LineMinor(long long i, long long major, long long minor) {
-  return static_cast<long long>((2 * static_cast<__int128>(i) * minor + major) / (2 * static_cast<__int128>(major)));
+inline long long LineMinor(long long i, long long major, long long minor, bool up) {
+  const __int128 num = 2 * static_cast<__int128>(i) * minor + major - (up ? 1 : 0);
+  return static_cast<long long>(num / (2 * static_cast<__int128>(major)));
 }
 
 }  // namespace detail
@@ -43,7 +46,7 @@ void WalkThinLine(Point a, Point b, const Rect& limit, Visit visit) {
   }
   if (i1 <= i0) return;
   // The minor coordinate is monotone in i: narrow the range by bisection.
-  auto minorAt = [&](long long i) { return min0 + sMin * detail::LineMinor(i, major, minor); };
+  auto minorAt = [&](long long i) { return min0 + sMin * detail::LineMinor(i, major, minor, sMin > 0); };
   auto beforeRange = [&](long long i) { return sMin > 0 ? minorAt(i) < mlo : minorAt(i) >= mhi; };
   auto afterRange = [&](long long i) { return sMin > 0 ? minorAt(i) >= mhi : minorAt(i) < mlo; };
   {

@@ -25,7 +25,7 @@ struct Environment {
   bool (*buttonDown)(uint32_t vk);          // physical state now (GetAsyncKeyState)
   bool (*keyDown)(uint32_t vk);             // state as of the message (GetKeyState)
   bool (*buttonsSwapped)();                 // SM_SWAPBUTTON
-  void (*restoreButtons)();                 // SwapMouseButton(FALSE)
+  void (*restoreButtons)(bool swapped);     // SwapMouseButton(swapped)
   shared::Point32 (*cursorPos)();
   void (*setCursorPos)(shared::Point32 p);
   void (*sleep)(uint32_t ms);
@@ -60,6 +60,9 @@ inline constexpr uint32_t PollIntervalMs = 10;
 Verdict MouseStep(const Environment& env, int32_t code, uint32_t message, shared::Point32 pt);
 // The keyboard hook; keyFlags is the hook's lParam (bit 30 previous state, bit 31 up).
 Verdict KeyboardStep(const Environment& env, int32_t code, uint32_t virtualKey, uint32_t keyFlags);
+// Undoes an armed one-click swap (the hooks are going): the user's own setting
+// comes back and the flag is cleared.
+void UndoPendingSwap(const Environment& env);
 // The 100 ms watch timer: button-up samples and the hotspot dwell.
 void WatchTimerStep(const Environment& env);
 // The resolution a high-resolution timer runs with when the caller leaves it 0.

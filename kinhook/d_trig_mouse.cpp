@@ -91,7 +91,7 @@ Verdict Steps(const Environment& env, MouseHookSharedData& d, int32_t code, uint
   if (OutsideToolbarRect(d, p)) Report(env, d, shared::CmdLeftToolbar, 0);
 
   if (d.SwapPending && (Left.IsUp(m) || Right.IsUp(m))) {
-    env.restoreButtons();
+    env.restoreButtons(d.SwapPending == shared::SwapBackToSwapped);
     d.SwapPending = 0;
   }
 
@@ -126,6 +126,14 @@ Verdict Steps(const Environment& env, MouseHookSharedData& d, int32_t code, uint
 }
 
 }  // namespace
+
+void UndoPendingSwap(const Environment& env) {
+  CallView view(env);
+  MouseHookSharedData* d = view.data();
+  if (!d || !d->SwapPending) return;
+  env.restoreButtons(d->SwapPending == shared::SwapBackToSwapped);
+  d->SwapPending = 0;
+}
 
 Verdict MouseStep(const Environment& env, int32_t code, uint32_t message, Point32 pt) {
   CallView view(env);

@@ -34,7 +34,10 @@ inline constexpr int No = 7;
 // A control kind is realized by one entry of each backend's kind table, so a
 // new kind is a new value here plus one entry per backend; the existing kinds
 // do not change.
-enum class ControlKind { Label, Button, CheckBox, Picture };
+// Edit: one line of text the user types (its caption is the text). ComboBox:
+// a drop-down list to pick one of the items. GroupBox: a captioned frame.
+// UpDown: arrows stepping the number in the edit named as its buddy.
+enum class ControlKind { Label, Button, CheckBox, Picture, Edit, ComboBox, GroupBox, UpDown };
 
 struct FormFont {
   std::string face = "MS Sans Serif";
@@ -60,6 +63,10 @@ struct ControlSpec {
   bool isDefault = false;         // buttons: Enter
   bool isCancel = false;          // buttons: Esc
   std::shared_ptr<const gfx::Bitmap> picture;  // pictures: drawn stretched to the bounds
+  int itemIndex = -1;             // combo boxes: the chosen item, -1 none
+  bool fixedItems = false;        // combo boxes: items shown as given, never translated
+  std::string buddy;              // up-downs: the edit whose number they step
+  int minimum = 0, maximum = 0;   // up-downs: the range of that number
 };
 
 struct FormSpec {
@@ -139,6 +146,12 @@ class Forms {
   virtual void SetEnabled(FormHandle form, std::string_view control, bool enabled) = 0;
   virtual void SetVisible(FormHandle form, std::string_view control, bool visible) = 0;
   virtual void SetControlBounds(FormHandle form, std::string_view control, Rect bounds) = 0;
+  // The text of an edit as the user left it (other kinds: their caption).
+  virtual std::string ControlText(FormHandle form, std::string_view control) = 0;
+  // The chosen item of a combo box, -1 for none; setting an index outside the
+  // items chooses none.
+  virtual int ItemIndex(FormHandle form, std::string_view control) = 0;
+  virtual void SetItemIndex(FormHandle form, std::string_view control, int index) = 0;
 
   // Width and height of a text in a font; with wrapWidth > 0 the text is broken
   // into lines at word boundaries no wider than that, as a word-wrapping label does.

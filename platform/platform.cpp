@@ -45,6 +45,11 @@ PeriodicTimers& Platform::periodicTimers() {
   return none;
 }
 
+Locale& Platform::locale() {
+  static EnglishLocale english;
+  return english;
+}
+
 Platform& os() {
   if (!current) std::abort();  // a program entry or test forgot to bind its platform
   return *current;

@@ -1,10 +1,13 @@
 // The context object that carries the platform of one process. Subsystem code
 // reaches the operating system only through it.
 #pragma once
+#include "platform/clipboard.h"
+#include "platform/forms.h"
 #include "platform/input_hooks.h"
+#include "platform/input_synthesis.h"
+#include "platform/locale.h"
 #include "platform/periodic_timers.h"
 #include "platform/printing.h"
-#include "platform/forms.h"
 #include "platform/services.h"
 #include "platform/window_system.h"
 
@@ -27,6 +30,10 @@ class Platform {
   // A backend without printing has no printer.
   virtual Printing& printing();
   virtual Forms& forms() = 0;
+  virtual InputSynthesis& input() = 0;
+  virtual Clipboard& clipboard() = 0;
+  // US English unless the backend knows the user's locale.
+  virtual Locale& locale();
 };
 
 // The platform of the process the code runs in. The program entry binds it; the

@@ -17,6 +17,11 @@ inline constexpr const char* SharedDataName = "QVKLMR_KZTMouseHookSharedDataTavr
 inline constexpr uint32_t SharedDataSize = 4060;
 inline constexpr int32_t NoSwallowedKey = 0x7FFFFFFF;
 inline constexpr int EventBoundCount = 3868;  // codes 0..3867
+// SwapPending: the one-click swap is armed, and the user's own setting the hook
+// library restores at the next left or right release (or when the hooks go).
+// An older hook library reads any non-zero value as "swap back to normal".
+inline constexpr uint8_t SwapBackToNormal = 1;
+inline constexpr uint8_t SwapBackToSwapped = 2;
 
 #pragma pack(push, 1)
 struct MouseHookSharedData {
@@ -34,7 +39,7 @@ struct MouseHookSharedData {
   uint8_t SwallowLeftUp;        // 48
   uint8_t SwallowRightUp;       // 49
   uint8_t SwallowMiddleUp;      // 50
-  uint8_t SwapPending;          // 51
+  uint8_t SwapPending;          // 51: 0 none, else the state to swap back to (below)
   uint8_t EventBound[3868];     // 52
   uint8_t SwallowAllMouse;      // 3920
   uint8_t DirectInputActive;    // 3921

@@ -1,5 +1,7 @@
 #include "text/date_time_words.h"
 
+#include "base/date_serial.h"
+#include "platform/platform.h"
 #include "text/A_translate.h"
 #include "text/text_state.h"
 
@@ -27,5 +29,15 @@ void TranslateDateTimeWords() {
   w.second = Translate("Second");
   DateTimeWords() = std::move(w);
 }
+
+namespace {
+std::string Written(double dateTime, bool withSeconds) {
+  platform::Locale& locale = platform::os().locale();
+  return locale.ShortDate(base::DecodeDate(dateTime)) + " " + locale.Time(base::DecodeTime(dateTime), withSeconds);
+}
+}  // namespace
+
+std::string DateTimeText(double dateTime) { return Written(dateTime, true); }
+std::string ShortDateTime(double dateTime) { return Written(dateTime, false); }
 
 }  // namespace text

@@ -16,7 +16,7 @@ class ToolWindowHost {
   // The shared window's sorter button: the page sorter opens, or closes when open.
   virtual void TogglePageSorter() = 0;
   // Alt+Enter held for the time, to the foreground window (the key sender of
-  // the command tools).
+  // the command tools, which lie above this room).
   virtual void SendAltEnter(int holdMs) = 0;
 };
 

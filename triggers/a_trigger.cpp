@@ -164,6 +164,18 @@ bool InsertInGroup(int code, tool::ToolPtr tool) {
   return true;
 }
 
+void ClampRepeatCounts(TTrigger& t) {
+  auto clamp = [](std::uint16_t& count, std::uint16_t max) {
+    if (count >= 65436) count = 0;
+    else if (count > max) count = max;
+  };
+  clamp(t.RepeatYears, 5);
+  clamp(t.RepeatMonths, 11);
+  clamp(t.RepeatDays, 28);
+  clamp(t.RepeatHours, 23);
+  clamp(t.RepeatMinutes, 55);
+}
+
 void SaveTriggers(store::TXRLIniFile& ini) {
   ini.Section = "Triggers";
   ini.KeyPrefix1.clear();
@@ -215,6 +227,7 @@ void LoadTriggers(store::TXRLIniFile& ini) {
     t->RepeatDays = static_cast<std::uint16_t>(ini.ReadInteger(e + "_RD", 0));
     t->RepeatHours = static_cast<std::uint16_t>(ini.ReadInteger(e + "_RH", 0));
     t->RepeatMinutes = static_cast<std::uint16_t>(ini.ReadInteger(e + "_RN", 0));
+    ClampRepeatCounts(*t);
     t->CatchUp = ini.ReadBool(e + "_CU", false);
     int mask = ini.ReadInteger(e + "_PD", 0);
     t->DayMask = static_cast<std::uint8_t>(mask < 0 || mask > 255 ? 0 : mask);

@@ -68,6 +68,12 @@ tool::ToolPtr CopyTool(int code);
 void FireEvent(int code);
 bool ToolAllowedFor(int code, const tool::TTool& tool);
 
+// The repeat counts of a scheduled event within their ranges (years 0..5,
+// months 0..11, days 0..28, hours 0..23, minutes 0..55). A count read as a
+// small negative number (65436..65535) becomes 0, any other count above its
+// range the range's top.
+void ClampRepeatCounts(TTrigger& t);
+
 int GroupFirst(int code);
 int GroupLast(int code);
 int FirstFreeInGroup(int code);

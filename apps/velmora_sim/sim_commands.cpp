@@ -71,6 +71,33 @@ void InstallProgram(sim::SimDesktop& desktop, sim::ScriptTimeline& script, MainP
     InMainProgram(program, d, [&] { triggers::FireEvent(static_cast<int>(*code)); });
     return std::string();
   });
+  script.AddCommand("configure", [&program](sim::SimDesktop& d, const sim::ScriptLine& line) {
+    // configure CODE: the properties dialog of the tool bound to CODE, as the
+    // editor opens it (answers for it are queued before).
+    auto code = line.words.size() == 2 ? sim::ParseScriptNumber(line.words[1]) : std::nullopt;
+    if (!code) return std::string("configure CODE");
+    InMainProgram(program, d, [&] {
+      triggers::TTrigger* t = triggers::TriggerAt(static_cast<int>(*code));
+      if (!t || !t->Tool) {
+        d.trace().Add("script", "no tool bound to " + line.words[1]);
+        return;
+      }
+      t->Tool->EditProperties();
+    });
+    return std::string();
+  });
+  script.AddCommand("clipboard", [&program](sim::SimDesktop& d, const sim::ScriptLine& line) {
+    // clipboard: what it holds now; clipboard hold|release: another program
+    // keeps it open (nobody else can change it) or lets it go.
+    std::string what = line.words.size() == 2 ? line.words[1] : line.words.size() == 1 ? "show" : "";
+    if (what == "hold" || what == "release") {
+      d.clipboardHeld = what == "hold";
+      return std::string();
+    }
+    if (what != "show") return std::string("clipboard [hold|release]");
+    d.trace().Add("clipboard", d.clipboardText ? "holds \"" + *d.clipboardText + "\"" : std::string("holds no text"));
+    return std::string();
+  });
   script.AddCommand("load-profile", [&program](sim::SimDesktop& d, const sim::ScriptLine& line) {
     std::string path = Rest(line, 1);
     if (path.empty()) return std::string("load-profile PATH");

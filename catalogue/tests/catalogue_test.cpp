@@ -107,12 +107,12 @@ const Identity Identities[] = {
     {"TDVDPlayerTool", nullptr, nullptr, nullptr, nullptr, true},
     {"THelpTool", "Help", "Help", "Help", "tb_Help", true},
     {"TKeybdTool", "Keyboard", "Keyboard", "Keyboard", "tb_Keyboard", false},
-    {"TKeyCommandTool", "Predefined Keystroke", "Keystroke", "Keycmd", nullptr, true},
+    {"TKeyCommandTool", nullptr, nullptr, "Keycmd", nullptr, true},
     {"TKeystrokeTool", "Keystroke", "Keystroke", "Keystr", "own", true},
     {"TLaserTool", "Laser", "Laser", "Laser", "tb_Laser", false},
     {"TMCECommandTool", "Windows Command", "Windows", "Wincmd", nullptr, true},
     {"TMediaCommandTool", "Media Command", "Media", nullptr, nullptr, true},
-    {"TMouseCommandTool", "Mouse Action", "Mouse Cmd", "Mousecmd", nullptr, true},
+    {"TMouseCommandTool", nullptr, nullptr, "Mousecmd", nullptr, true},
     {"TPenTool", "Pen", "Pen", "Pen", "own", false},
     {"TPlayertool", nullptr, nullptr, nullptr, nullptr, true},
     {"TPowerpointTool", "Powerpoint Command", "Powerpoint", "PPCommand", "own", true},
@@ -137,7 +137,7 @@ const Identity Identities[] = {
     {"TVolumeTool", "Increase Volume", "Vol Up", "Volume", "tb_Volume", true},
     {"TWheelTool", "Wheel", "Wheel", "Wheel", "tb_UpDownArrow", false},
     {"TWindowTool", "Spotlight", "Spotlight", "Spotlite", "own", false},
-    {"TWinCommandTool", "Windows Command", "Windows", "Wincmd", nullptr, true},
+    {"TWinCommandTool", nullptr, nullptr, "Wincmd", nullptr, true},
     {"TWordStampTool", "Text Stamp", "Text Stamp", "TextStamp", "tb_Wordstamp", false},
     {"TZoomTool", "Zoom", "Zoom", "Zoom", "tb_Zoom2x", false},
 };
@@ -390,10 +390,15 @@ TEST_F(CatalogueTest, ShowAllPropertiesOpensEveryConfigurableEntryAndOneToolbar)
   int configurable = 0;
   for (const auto& cat : catalogue::Catalogue()->Categories)
     for (const auto& e : cat.Entries) configurable += e.Tool->Configurable;
-  // No kind has its dialog yet, so each one answers with the base text.
+  // A kind with its own dialog runs it (closed as cancelled, nobody answers);
+  // every other one answers with the base text.
   catalogue::Catalogue()->ShowAllProperties();
   auto shown = desktop().trace().Of("message");
-  EXPECT_EQ(static_cast<int>(shown.size()), configurable + 1);
+  int dialogs = 0;
+  for (const auto& line : desktop().trace().Of("form"))
+    if (line.find("Config modal run") != std::string::npos) ++dialogs;
+  EXPECT_GE(dialogs, 2);  // the keystroke and clipboard dialogs at least
+  EXPECT_EQ(static_cast<int>(shown.size()) + dialogs, configurable + 1);
   for (const auto& text : shown) EXPECT_EQ(text, "This tool cannot be configured.");
   EXPECT_FALSE(tool::ConfiguringTool());
 }

@@ -40,7 +40,7 @@ TEST_F(ProfileRoundTripTest, SaveLoadSaveOfEveryKindGivesTheSameText) {
     }
   TTrigger* scheduled = GetOrCreateTrigger(4800);
   scheduled->StartTime = 46367.123456789;
-  scheduled->RepeatMinutes = 65535;
+  scheduled->RepeatMinutes = 55;  // the range's top: larger counts are clamped at load
   scheduled->DayMask = 255;
 
   std::string first = SaveText();
@@ -52,6 +52,44 @@ TEST_F(ProfileRoundTripTest, SaveLoadSaveOfEveryKindGivesTheSameText) {
     EXPECT_EQ(TriggerAt(c)->Tool->ClassName(), catalogue::FactoryNames()[static_cast<std::size_t>(c - 1)].className);
   }
   EXPECT_EQ(SaveText(), first);
+}
+
+// Every key a kind stores, at values other than its defaults (the ends of its
+// range, texts the INI format could mangle): loaded, saved and loaded again,
+// each comes back as written.
+TEST_F(ProfileRoundTripTest, StoredKeysComeBackAsWritten) {
+  struct Case {
+    const char* kind;
+    const char* key;
+    const char* value;
+  } cases[] = {
+      {"TKeyCommandTool", "ka", "9"},
+      {"TKeyCommandTool", "ka", "0"},
+      {"TMouseCommandTool", "ma", "5"},
+      {"TWinCommandTool", "wc", "16"},
+      {"TKeystrokeTool", "K", "255"},
+      {"TKeystrokeTool", "K", "78"},
+      {"TKeystrokeTool", "S", "15"},
+      {"TKeystrokeTool", "S", "0"},
+      {"TClipboardTool", "ClipText", "Questions? = ask; [now]"},
+      {"TClipboardTool", "ClipText", "\"  two blanks each side  \""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.kind) + " " + c.key + "=" + c.value);
+    ClearTriggerTable();
+    std::string profile = std::string("[Triggers]\r\n0_ID=104\r\n0__#T=") + c.kind + "\r\n0__" + c.key + "=" + c.value +
+                          "\r\n[Trigger Count]\r\nTriggerCount=1\r\n";
+    store::TXRLIniFile in = store::TXRLIniFile::FromText("p.kvx", profile);
+    LoadTriggers(in);
+    ASSERT_TRUE(IsBound(104));
+    std::string once = SaveText();
+    std::string line = std::string("0__") + c.key + "=" + c.value + "\r\n";
+    EXPECT_NE(once.find(line), std::string::npos) << once;
+    ClearTriggerTable();
+    store::TXRLIniFile again = store::TXRLIniFile::FromText("p.kvx", once);
+    LoadTriggers(again);
+    EXPECT_EQ(SaveText(), once);
+  }
 }
 
 }  // namespace

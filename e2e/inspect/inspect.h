@@ -40,7 +40,8 @@ std::uint32_t SendInputEvents(const std::vector<InputEvent>& events);
 // window of the class at the rectangle, brings it to the foreground and runs
 // its message loop for the seconds given, appending one line per mouse or key
 // message it receives to the log: "MSG WPARAM X Y" (hex message and wparam,
-// the pointer's screen position as GetMessagePos has it). Returns false when
+// the pointer's screen position as GetMessagePos has it), key messages followed
+// by "sc NN", the scan code of their lParam in hex. Returns false when
 // the window or the log cannot be made.
 bool RunRecordingWindow(const std::string& className, platform::Rect bounds, const std::string& logPath, double seconds);
 
@@ -72,6 +73,10 @@ struct RemoteLibraryAnswers {
 // Loads the remote-device library and asks each export once, as a program
 // without the device would; OpenDevice's answer is its result code.
 RemoteLibraryAnswers AskRemoteLibrary(const std::string& libraryPath);
+
+// The clipboard's plain text (CF_TEXT), or nothing when it holds none or
+// cannot be opened.
+std::optional<std::string> ClipboardText();
 
 enum class ResourceKind { Bitmap, Cursor, Icon };
 struct ResourceImage {

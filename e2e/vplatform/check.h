@@ -29,5 +29,7 @@ void CheckForms();
 void CheckMessageLoop();
 void CheckShell(const std::vector<std::string>& expectedArguments);
 void CheckScreenAndClock();
+void CheckLocale();
+void CheckInputAndClipboard();
 
 }  // namespace vplatform

@@ -44,6 +44,8 @@ int main(int argc, char** argv) {
   vplatform::CheckForms();
   vplatform::CheckShell(expected);
   vplatform::CheckScreenAndClock();
+  vplatform::CheckLocale();
+  vplatform::CheckInputAndClipboard();
   vplatform::CheckMessageLoop();  // last: it runs the loop to its quit
   return vplatform::FailedGroups() == 0 ? 0 : 1;
 }

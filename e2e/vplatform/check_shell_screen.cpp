@@ -1,4 +1,4 @@
-// Shell, registry, screen and clock.
+// Shell, registry, screen, clock and locale.
 #include <algorithm>
 #include <cmath>
 #include <ctime>
@@ -63,6 +63,25 @@ void CheckScreenAndClock() {
   platform::Tick before = clock.TickCount();
   clock.Sleep(20);
   g.Expect(base::TickDiff(clock.TickCount(), before) > 0, "the tick count did not advance over a sleep");
+}
+
+void CheckLocale() {
+  Group g("platform locale");
+  platform::Locale& locale = platform::os().locale();
+  base::CivilDate date{2026, 12, 18};
+  base::TimeOfDay time{14, 5, 9, 0};
+  std::string day = locale.ShortDate(date), withSeconds = locale.Time(time, true), short_ = locale.Time(time, false);
+  g.Expect(day.find("2026") != std::string::npos || day.find("26") != std::string::npos, "ShortDate gave '" + day + "'");
+  g.Expect(withSeconds.find("09") != std::string::npos, "Time with seconds gave '" + withSeconds + "'");
+  g.Expect(short_.find("09") == std::string::npos && short_.find("05") != std::string::npos,
+           "Time without seconds gave '" + short_ + "'");
+  // In US English the system writes what the simulated desktop writes.
+  if (platform::os().locale().ShortDate({2026, 1, 2}) == "1/2/2026") {
+    platform::EnglishLocale english;
+    g.Expect(day == english.ShortDate(date), "US ShortDate '" + day + "'");
+    g.Expect(withSeconds == english.Time(time, true), "US time '" + withSeconds + "'");
+    g.Expect(short_ == english.Time(time, false), "US short time '" + short_ + "'");
+  }
 }
 
 }  // namespace vplatform

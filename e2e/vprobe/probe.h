@@ -28,6 +28,7 @@ int RemoteLibrary(const Args& a);
 int ScreenPixel(const Args& a);
 int WindowPlace(const Args& a);
 int Manifest(const Args& a);
+int ClipboardText(const Args& a);
 
 // Numbers as the harness writes them: decimal or 0x-prefixed hex.
 bool ParseNumber(const std::string& text, std::uint64_t& out);

@@ -131,4 +131,15 @@ int WindowPlace(const Args& a) {
   return 0;
 }
 
+// clipboard-text: the clipboard's plain text on one line (exit 1: none).
+int ClipboardText(const Args&) {
+  auto text = inspect::ClipboardText();
+  if (!text) {
+    std::printf("no text\n");
+    return 1;
+  }
+  std::printf("%s\n", text->c_str());
+  return 0;
+}
+
 }  // namespace vprobe

@@ -37,6 +37,7 @@ constexpr Command Commands[] = {
     {"screen-pixel", "X Y", 2, ScreenPixel},
     {"window-place", "CLASS", 1, WindowPlace},
     {"manifest", "PROGRAM", 1, Manifest},
+    {"clipboard-text", "", 0, ClipboardText},
 };
 
 int Usage() {

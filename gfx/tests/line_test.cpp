@@ -196,3 +196,34 @@ TEST(Line, ClippedLineKeepsTheUnclippedPixels) {
 
 }  // namespace
 }  // namespace gfx
+
+namespace gfx {
+namespace {
+
+// A right-angled corner of a 9-pixel pen: the outer corner square (4.5 pixels
+// each way from the vertex) is filled by a miter join and cut diagonally by a
+// bevel; a join whose miter would reach beyond ten half-widths is bevelled.
+TEST(Line, MiterJoinsFillTheOuterCornerWithinTheLimit) {
+  const std::vector<Point> corner = {{10, 30}, {30, 30}, {30, 10}};
+  for (LineJoin join : {LineJoin::Bevel, LineJoin::Miter}) {
+    Bitmap b(50, 50, White);
+    Canvas c(b);
+    c.setPen({PenStyle::Solid, 9, Black, LineCap::Flat, join});
+    c.Polyline(corner);
+    EXPECT_EQ(b.pixel(33, 33) == Black, join == LineJoin::Miter);  // 3 + 3 > 4.5 from the vertex
+    EXPECT_EQ(b.pixel(31, 31), Black);
+    EXPECT_EQ(b.pixel(35, 35), White);
+  }
+  // A hairpin: the miter would reach far beyond ten half-widths.
+  Bitmap b(80, 30, White), bevel(80, 30, White);
+  const std::vector<Point> hairpin = {{10, 14}, {60, 15}, {10, 16}};
+  Canvas cm(b), cb(bevel);
+  cm.setPen({PenStyle::Solid, 5, Black, LineCap::Flat, LineJoin::Miter});
+  cb.setPen({PenStyle::Solid, 5, Black, LineCap::Flat, LineJoin::Bevel});
+  cm.Polyline(hairpin);
+  cb.Polyline(hairpin);
+  EXPECT_TRUE(b.SamePixels(bevel));
+}
+
+}  // namespace
+}  // namespace gfx

@@ -102,3 +102,63 @@ TEST(Rop3, GeneralEvaluatorKnowsTheNamedCodes) {
 
 }  // namespace
 }  // namespace gfx
+
+namespace gfx {
+namespace {
+
+// What a blit with a brush must give, computed pixel by pixel with the
+// reference evaluator: the pattern pixel of (x, y) is taken from the brush's
+// 8 x 8 bits at the brush origin, independently of the canvas's row loops.
+Bitmap ExpectedBlit(const Bitmap& dest, const Bitmap& src, Rect area, Point srcAt, std::uint8_t op,
+                    const Brush& brush, Color text, Color back, Point origin, int scale) {
+  Bitmap out = dest;
+  const bool hatch = brush.kind == Brush::Kind::Hatch;
+  const PatternBits bits = hatch ? HatchBits(brush.hatch) : brush.bits;
+  for (int y = area.top; y < area.bottom; ++y)
+    for (int x = area.left; x < area.right; ++x) {
+      const bool one = (bits[(y - origin.y) & 7] >> (7 - ((x - origin.x) & 7))) & 1;
+      const Color pc = hatch ? (one ? brush.color : back) : (one ? back : text);
+      const Pixel p = ToPixel(pc);
+      const Pixel s = src.row(srcAt.y + (y - area.top) / scale)[srcAt.x + (x - area.left) / scale];
+      Pixel d = out.row(y)[x];
+      Rop3General(op, {&d, &s, nullptr, p, 1});
+      out.row(y)[x] = d;
+    }
+  return out;
+}
+
+// Every fast path that reads the pattern, and a few codes that go through the
+// general evaluator, with hatched and pattern brushes at several brush origins,
+// through BitBlt and a doubling StretchBlt: the canvas must give what the
+// reference evaluator gives for every pixel.
+TEST(Rop3, BlitsWithHatchedAndPatternBrushesEqualTheReferenceAtAnyOrigin) {
+  const Bitmap src = test::RandomBitmap(40, 30, 11);
+  const Bitmap base = test::RandomBitmap(48, 40, 12);
+  const std::uint32_t codes[] = {rop3::MergeCopy, rop3::DestAndPatOrNotSrc, rop3::PatCopy, rop3::PatInvert,
+                                 rop3::PatPaint, 0x006A01E9u, 0x00B8074Au, 0x00E20746u};
+  const Brush brushes[] = {Brush::Hatched(HatchStyle::Cross, 0x0080FF),
+                           Brush::Hatched(HatchStyle::BackwardDiagonal, 0xFF00FF),
+                           Brush::pattern({0xF0, 0x88, 0x44, 0x22, 0x0F, 0x11, 0x33, 0x77})};
+  const Point origins[] = {{0, 0}, {3, 1}, {-2, 7}, {5, 6}};
+  for (std::uint32_t code : codes)
+    for (const Brush& brush : brushes)
+      for (Point origin : origins)
+        for (int scale : {1, 2}) {
+          Bitmap b = base;
+          Canvas c(b);
+          c.setBrush(brush);
+          c.setTextColor(0x204060);
+          c.setBackgroundColor(0xE0F0C0);
+          c.setBrushOrigin(origin);
+          const Rect area{5, 3, 5 + 17 * scale, 3 + 13 * scale};
+          if (scale == 1) c.BitBlt(area.left, area.top, 17, 13, &src, 4, 6, code);
+          else c.StretchBlt(area.left, area.top, 34, 26, src, 4, 6, 17, 13, code);
+          const Bitmap want = ExpectedBlit(base, src, area, {4, 6}, rop3::Index(code), brush, 0x204060,
+                                           0xE0F0C0, origin, scale);
+          EXPECT_TRUE(test::SamePicture(b, want, "rop3-brush")) << std::hex << "rop 0x" << code
+              << std::dec << " origin " << origin.x << "," << origin.y << " scale " << scale;
+        }
+}
+
+}  // namespace
+}  // namespace gfx

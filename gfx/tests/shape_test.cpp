@@ -96,10 +96,17 @@ TEST_P(RoundShape, ReachesTheBoxIsSymmetricConvexAndClosed) {
     }
     EXPECT_EQ(runs, 1) << "row " << y;
   }
-  // A one-pixel outline covers exactly what the region of the same shape holds.
-  const Region r = rounded ? Region::RoundRect(box, w / 2, h / 3) : Region::Ellipse(box);
+  // Without a pen the brush covers what outline and inside cover together, as
+  // the platform draws it (it does not shrink ellipses by a pixel as it does
+  // rectangles).
+  Bitmap bare(w + 8, h + 8, White);
+  Canvas cb(bare);
+  cb.setPen({PenStyle::Clear});
+  cb.setBrush(Brush::Solid(Red));
+  if (rounded) cb.RoundRect(box.left, box.top, box.right, box.bottom, w / 2, h / 3);
+  else cb.Ellipse(box.left, box.top, box.right, box.bottom);
   for (int y = 0; y < b.height(); ++y)
-    for (int x = 0; x < b.width(); ++x) EXPECT_EQ(b.pixel(x, y) != White, r.Contains(x, y)) << x << "," << y;
+    for (int x = 0; x < b.width(); ++x) EXPECT_EQ(b.pixel(x, y) != White, bare.pixel(x, y) == Red) << x << "," << y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, RoundShape,
@@ -177,8 +184,9 @@ TEST(FocusRect, AlternatePixelsAndTwiceRestores) {
   Canvas c(b);
   c.DrawFocusRect({3, 4, 15, 12});
   EXPECT_EQ(test::ChangedPixels(b, base), 18);  // half of the 36 border pixels
-  EXPECT_EQ(b.pixel(3, 5), base.pixel(3, 5) ^ 0xFFFFFF);
-  EXPECT_EQ(b.pixel(3, 4), base.pixel(3, 4));
+  // The dots start at the corner.
+  EXPECT_EQ(b.pixel(3, 4), base.pixel(3, 4) ^ 0xFFFFFF);
+  EXPECT_EQ(b.pixel(3, 5), base.pixel(3, 5));
   c.DrawFocusRect({3, 4, 15, 12});
   EXPECT_TRUE(b.SamePixels(base));
 }

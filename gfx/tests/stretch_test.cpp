@@ -66,7 +66,8 @@ TEST(Stretch, NegativeExtentsMirror) {
   const Bitmap src = RandomBitmap(4, 3, 8);
   Bitmap b(4, 3);
   Canvas c(b);
-  c.StretchBlt(4, 0, -4, 3, src, 0, 0, 4, 3);
+  // A negative width runs back from the origin pixel, that pixel included.
+  c.StretchBlt(3, 0, -4, 3, src, 0, 0, 4, 3);
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 4; ++x) EXPECT_EQ(b.pixel(x, y), src.pixel(3 - x, y));
 }

@@ -13,7 +13,7 @@ constexpr kinhook::Environment env{
     [](uint32_t) { return false; },
     [](uint32_t) { return false; },
     [] { return false; },
-    [] {},
+    [](bool) {},
     [] { return shared::Point32{500, 400}; },
     [](shared::Point32) {},
     [](uint32_t) {},

@@ -17,7 +17,7 @@ uint32_t TickCount() { return platform::os().clock().TickCount(); }
 bool ButtonDown(uint32_t vk) { return platform::os().inputHooks().ButtonDown(vk); }
 bool KeyDown(uint32_t vk) { return platform::os().inputHooks().KeyDown(vk); }
 bool ButtonsSwapped() { return platform::os().inputHooks().ButtonsSwapped(); }
-void RestoreButtons() { platform::os().inputHooks().SwapButtons(false); }
+void RestoreButtons(bool swapped) { platform::os().inputHooks().SwapButtons(swapped); }
 Point32 CursorPos() {
   platform::Point p = platform::os().screen().CursorPos();
   return {p.x, p.y};

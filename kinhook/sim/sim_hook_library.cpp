@@ -28,6 +28,8 @@ void SimHookLibrary::InstallHooks() {
 
 void SimHookLibrary::RemoveHooks() {
   auto& hooks = platform::os().inputHooks();
+  // A swap armed for the next click would otherwise outlive the hooks.
+  if (mouseHook_) UndoPendingSwap(SimEnvironment());
   if (mouseHook_) hooks.RemoveHook(mouseHook_);
   if (keyboardHook_) hooks.RemoveHook(keyboardHook_);
   mouseHook_ = keyboardHook_ = {};

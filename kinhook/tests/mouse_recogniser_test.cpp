@@ -179,15 +179,46 @@ TEST(MouseRecogniser, ReportsGoOnlyToTheControlWindowClass) {
   EXPECT_EQ(h.Delivered(), "");
 }
 
+// The flag carries the user's own setting; the release gives it back, for a
+// right-handed user (swapped by the tool: back to normal) and a left-handed
+// one (unswapped by the tool: back to swapped).
 TEST(MouseRecogniser, OneClickSwapIsUndoneAtTheNextButtonUp) {
+  struct Case {
+    const char* user;
+    std::uint8_t flag;
+    bool swappedByTool, restored;
+    const char* delivered;  // the physical left press and release as the window got them
+  } cases[] = {{"right-handed", shared::SwapBackToNormal, true, false, "204 205"},
+               {"left-handed", shared::SwapBackToSwapped, false, true, "201 202"}};
+  for (const auto& c : cases) {
+    HookDesk h;
+    h.d->SwapPending = c.flag;
+    h.desk().buttonsSwapped = c.swappedByTool;
+    h.Run("mouse-move 500 400\nwait 10\nmouse-down left\nwait 30\nmouse-up left\n");
+    EXPECT_EQ(h.desk().buttonsSwapped, c.restored) << c.user;
+    EXPECT_EQ(h.d->SwapPending, 0) << c.user;
+    EXPECT_EQ(h.Delivered(), c.delivered) << c.user;
+  }
+}
+
+TEST(MouseRecogniser, RemovingTheHooksUndoesAnArmedSwap) {
   HookDesk h;
-  h.d->SwapPending = 1;
-  h.desk().buttonsSwapped = true;
-  h.Run("mouse-move 500 400\nwait 10\nmouse-down left\nwait 30\nmouse-up left\n");
-  EXPECT_FALSE(h.desk().buttonsSwapped);
+  h.d->SwapPending = shared::SwapBackToSwapped;
+  h.desk().buttonsSwapped = false;
+  {
+    platform::ScopedPlatform bind(h.Main());
+    h.hooks().RemoveHooks();
+  }
+  EXPECT_TRUE(h.desk().buttonsSwapped);
   EXPECT_EQ(h.d->SwapPending, 0);
-  // With the buttons swapped the physical left press was a secondary press.
-  EXPECT_EQ(h.Delivered(), "204 205");
+  // Without an armed swap the user's setting is left alone.
+  h.desk().buttonsSwapped = false;
+  {
+    platform::ScopedPlatform bind(h.Main());
+    h.hooks().InstallHooks();
+    h.hooks().RemoveHooks();
+  }
+  EXPECT_FALSE(h.desk().buttonsSwapped);
 }
 
 }  // namespace

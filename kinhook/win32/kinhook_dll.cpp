@@ -39,7 +39,7 @@ uint32_t TickCount() { return GetTickCount(); }
 bool ButtonDown(uint32_t vk) { return (GetAsyncKeyState(static_cast<int>(vk)) & 0x8000) != 0; }
 bool KeyDown(uint32_t vk) { return (GetKeyState(static_cast<int>(vk)) & 0x8000) != 0; }
 bool ButtonsSwapped() { return GetSystemMetrics(SM_SWAPBUTTON) != 0; }
-void RestoreButtons() { SwapMouseButton(FALSE); }
+void RestoreButtons(bool swapped) { SwapMouseButton(swapped ? TRUE : FALSE); }
 Point32 CursorPos() {
   POINT p{};
   GetCursorPos(&p);
@@ -152,6 +152,8 @@ void DLL_InstallHooks() {
 // Undoes what this process did itself, whether or not the block still exists:
 // the handles in the block may have been overwritten by anyone.
 void DLL_RemoveHooks() {
+  // A swap armed for the next click would otherwise outlive the hooks.
+  if (mouseHook) kinhook::UndoPendingSwap(environment);
   if (mouseHook) UnhookWindowsHookEx(mouseHook);
   if (keyboardHook) UnhookWindowsHookEx(keyboardHook);
   mouseHook = keyboardHook = nullptr;

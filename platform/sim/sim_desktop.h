@@ -217,7 +217,9 @@ class SimDesktop {
   void MoveMouse(Point p);
   void PressButton(Button b, bool down);
   void Wheel(int delta);
+  // A key with the scan code the US layout gives it.
   void Key(std::uint32_t virtualKey, bool down);
+  void KeyWithScanCode(std::uint32_t virtualKey, bool down, std::uint16_t scanCode);
   bool PhysicallyDown(std::uint32_t virtualKey) const { return physicalDown_.count(virtualKey) != 0; }
   bool KeyDownAtMessage(std::uint32_t virtualKey) const { return messageKeys_.count(virtualKey) != 0; }
   bool buttonsSwapped = false;
@@ -225,6 +227,28 @@ class SimDesktop {
   void InvertDesktopLine(Point from, Point to);
   // Lines currently inverted on the screen; empty when the screen is as it was.
   const std::vector<std::pair<Point, Point>>& InvertedLines() const { return invertedLines_; }
+
+  // Synthesized input (sim_synthesis.cpp): a program's key and button events,
+  // each recorded with the foreground window it met, then on its way as real
+  // input goes (the hooks, then the focus or the window under the pointer).
+  struct SynthesizedInput {
+    int process = 0;  // the program that made it
+    bool keyboard = false;
+    std::uint8_t virtualKey = 0;
+    std::uint16_t scanCode = 0;
+    bool up = false;
+    MouseAction mouse = MouseAction::LeftDown;
+    WindowHandle foreground;
+  };
+  void SynthesizeKey(int process, std::uint8_t virtualKey, std::uint16_t scanCode, bool up);
+  void SynthesizeMouse(int process, MouseAction action);
+  const std::vector<SynthesizedInput>& synthesized() const { return synthesized_; }
+  void ClearSynthesized() { synthesized_.clear(); }
+
+  // The clipboard's plain text (none: empty), and whether another program
+  // holds it open so that nobody else can change it.
+  std::optional<std::string> clipboardText;
+  bool clipboardHeld = false;
 
  private:
   struct Timer {
@@ -311,6 +335,7 @@ class SimDesktop {
   bool inHook_ = false;
   std::set<std::uint32_t> physicalDown_, messageKeys_;
   std::vector<std::pair<Point, Point>> invertedLines_;
+  std::vector<SynthesizedInput> synthesized_;
   std::map<std::uint64_t, SimForm> forms_;
   std::uint64_t nextForm_ = 0x7000;
   std::deque<FormAnswer> answers_;

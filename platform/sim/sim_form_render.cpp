@@ -115,9 +115,73 @@ void DrawPicture(Painter& p, const ControlSpec& c) {
                     c.picture->height());
 }
 
+// The sunken white field of edits and combo boxes.
+void Field(Painter& p, const Rect& r, bool enabled) {
+  p.Fill(r.left, r.top, r.right, r.bottom, enabled ? Light : Face);
+  p.Edge(r.left, r.top, r.right, r.bottom, Shadow, Light);
+  p.Edge(r.left + 1, r.top + 1, r.right - 1, r.bottom - 1, DarkShadow, Face);
+}
+
+// A small solid triangle pointing down (or up), centred on cx, cy.
+void Arrow(Painter& p, int cx, int cy, bool down, bool enabled) {
+  for (int row = 0; row < 4; ++row) {
+    int half = down ? 3 - row : row;
+    int y = cy - 2 + row;
+    p.Fill(cx - half, y, cx + half + 1, y + 1, enabled ? Text : Shadow);
+  }
+}
+
+void DrawEdit(Painter& p, const ControlSpec& c) {
+  const Rect& r = c.bounds;
+  Field(p, r, c.enabled);
+  int lh = p.LineHeight(false);
+  p.Lines({c.caption}, r.left + 4, r.top + (r.Height() - lh) / 2, r.Width(), false, c.enabled, false);
+}
+
+void DrawComboBox(Painter& p, const ControlSpec& c) {
+  const Rect& r = c.bounds;
+  Field(p, r, c.enabled);
+  constexpr int button = 17;
+  Rect b{r.right - 2 - button, r.top + 2, r.right - 2, r.bottom - 2};
+  p.Fill(b.left, b.top, b.right, b.bottom, Face);
+  p.Edge(b.left, b.top, b.right, b.bottom, Light, DarkShadow);
+  Arrow(p, (b.left + b.right) / 2, (b.top + b.bottom) / 2, true, c.enabled);
+  if (c.itemIndex >= 0 && c.itemIndex < static_cast<int>(c.items.size())) {
+    int lh = p.LineHeight(false);
+    p.Lines({c.items[static_cast<std::size_t>(c.itemIndex)]}, r.left + 4, r.top + (r.Height() - lh) / 2,
+            r.Width(), false, c.enabled, false);
+  }
+}
+
+void DrawGroupBox(Painter& p, const ControlSpec& c) {
+  const Rect& r = c.bounds;
+  int lh = p.LineHeight(c.bold);
+  int top = r.top + lh / 2;
+  // The etched frame: a grey line with a white one just inside.
+  p.Edge(r.left, top, r.right - 1, r.bottom - 1, Shadow, Shadow);
+  p.Edge(r.left + 1, top + 1, r.right, r.bottom, Light, Light);
+  if (c.caption.empty()) return;
+  auto lines = p.Wrap(c.caption, 0, c.bold);
+  FormFont f = p.font;
+  auto face = OpenFormFont(p.fonts, f);
+  int width = face && !lines.empty() ? face->TextExtent(lines[0]).cx : 0;
+  p.Fill(r.left + 6, r.top, r.left + 10 + width, r.top + lh, Face);
+  p.Lines({c.caption}, r.left + 8, r.top, width + 4, false, c.enabled, c.bold);
+}
+
+void DrawUpDown(Painter& p, const ControlSpec& c) {
+  const Rect& r = c.bounds;
+  int mid = r.top + r.Height() / 2;
+  for (Rect b : {Rect{r.left, r.top, r.right, mid}, Rect{r.left, mid, r.right, r.bottom}}) {
+    p.Fill(b.left, b.top, b.right, b.bottom, Face);
+    p.Edge(b.left, b.top, b.right, b.bottom, Light, DarkShadow);
+    Arrow(p, (b.left + b.right) / 2, (b.top + b.bottom) / 2, b.top != r.top, c.enabled);
+  }
+}
+
 // One entry per control kind, in the order of the enumeration.
 using DrawFn = void (*)(Painter&, const ControlSpec&);
-constexpr DrawFn Draw[] = {DrawLabel, DrawButton, DrawCheckBox, DrawPicture};
+constexpr DrawFn Draw[] = {DrawLabel, DrawButton, DrawCheckBox, DrawPicture, DrawEdit, DrawComboBox, DrawGroupBox, DrawUpDown};
 
 }  // namespace
 

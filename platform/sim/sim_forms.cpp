@@ -61,8 +61,54 @@ bool ClickControl(SimDesktop& d, SimForm& f, std::string_view name) {
   return true;
 }
 
+namespace {
+
+ControlSpec* Usable(SimDesktop& d, SimForm& f, std::string_view name, ControlKind kind, const char* what) {
+  ControlSpec* c = f.spec.Control(name);
+  const char* why = !c ? "no such control" : c->kind != kind ? what : !f.visible ? "form hidden" : !c->visible ? "hidden" : !c->enabled ? "disabled" : nullptr;
+  if (!why) return c;
+  Note(d, f, std::string(kind == ControlKind::Edit ? "type into " : "select in ") + std::string(name) + " refused (" + why + ")");
+  return nullptr;
+}
+
+}  // namespace
+
+bool TypeText(SimDesktop& d, SimForm& f, std::string_view name, std::string_view text) {
+  ControlSpec* c = Usable(d, f, name, ControlKind::Edit, "not an edit");
+  if (!c) return false;
+  c->caption = std::string(text);
+  Note(d, f, "type " + std::string(name) + " \"" + std::string(text) + "\"");
+  Fire(d, f, FormEvent::Change, name);
+  return true;
+}
+
+bool SelectItem(SimDesktop& d, SimForm& f, std::string_view name, std::string_view item) {
+  ControlSpec* c = Usable(d, f, name, ControlKind::ComboBox, "not a combo box");
+  if (!c) return false;
+  int index = -1;
+  for (std::size_t i = 0; i < c->items.size() && index < 0; ++i)
+    if (base::SameText(c->items[i], item)) index = static_cast<int>(i);
+  if (index < 0) {
+    std::string digits(item);
+    bool number = !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+    if (number && digits.size() < 6 && std::stoi(digits) < static_cast<int>(c->items.size())) index = std::stoi(digits);
+  }
+  if (index < 0) {
+    Note(d, f, "select in " + std::string(name) + " refused (no item " + std::string(item) + ")");
+    return false;
+  }
+  c->itemIndex = index;
+  Note(d, f, "select " + std::string(name) + " \"" + c->items[static_cast<std::size_t>(index)] + "\"");
+  Fire(d, f, FormEvent::Change, name);
+  return true;
+}
+
 bool ApplyAnswer(SimDesktop& d, SimForm& f, const FormAnswer& a) {
-  if (f.spec.Control(a.action)) return ClickControl(d, f, a.action);
+  if (const ControlSpec* c = f.spec.Control(a.action)) {
+    if (c->kind == ControlKind::Edit) return TypeText(d, f, a.action, a.text);
+    if (c->kind == ControlKind::ComboBox) return SelectItem(d, f, a.action, a.text);
+    return ClickControl(d, f, a.action);
+  }
   if (int r = ModalResultNamed(a.action); r != modal::None) {
     Note(d, f, "answered " + ModalResultName(r));
     f.modalResult = r;
@@ -209,6 +255,25 @@ void SimForms::SetControlBounds(FormHandle h, std::string_view control, Rect bou
     if (ControlSpec* c = f->spec.Control(control)) c->bounds = bounds;
     desktop_.RepaintWindow(f->window);
   }
+}
+
+std::string SimForms::ControlText(FormHandle h, std::string_view control) {
+  SimForm* f = desktop_.Form(h);
+  const ControlSpec* c = f ? f->spec.Control(control) : nullptr;
+  return c ? c->caption : std::string();
+}
+
+int SimForms::ItemIndex(FormHandle h, std::string_view control) {
+  SimForm* f = desktop_.Form(h);
+  const ControlSpec* c = f ? f->spec.Control(control) : nullptr;
+  return c ? c->itemIndex : -1;
+}
+
+void SimForms::SetItemIndex(FormHandle h, std::string_view control, int index) {
+  SimForm* f = desktop_.Form(h);
+  ControlSpec* c = f ? f->spec.Control(control) : nullptr;
+  if (!c) return;
+  c->itemIndex = index >= 0 && index < static_cast<int>(c->items.size()) ? index : -1;
 }
 
 Rect SimForms::MeasureText(std::string_view text, const FormFont& font, int wrapWidth) {

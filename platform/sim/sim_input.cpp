@@ -7,6 +7,7 @@
 
 #include "gfx/canvas.h"
 #include "platform/messages.h"
+#include "platform/scan_codes.h"
 #include "platform/sim/sim_desktop.h"
 #include "platform/sim/sim_process.h"
 
@@ -88,7 +89,9 @@ void SimDesktop::Wheel(int delta) {
   QueueInput(in);
 }
 
-void SimDesktop::Key(std::uint32_t vk, bool down) {
+void SimDesktop::Key(std::uint32_t vk, bool down) { KeyWithScanCode(vk, down, UsLayoutScanCode(static_cast<std::uint8_t>(vk))); }
+
+void SimDesktop::KeyWithScanCode(std::uint32_t vk, bool down, std::uint16_t scanCode) {
   bool wasDown = physicalDown_.count(vk) != 0;
   if (down)
     physicalDown_.insert(vk);
@@ -97,7 +100,8 @@ void SimDesktop::Key(std::uint32_t vk, bool down) {
   RawInput in;
   in.keyboard = true;
   in.virtualKey = vk;
-  in.keyFlags = 1u | (wasDown ? 1u << 30 : 0u) | (down ? 0u : 1u << 31);
+  // As the keyboard hook's lParam has it: repeat count, scan code, previous state, transition.
+  in.keyFlags = 1u | (static_cast<std::uint32_t>(scanCode & 0xFF) << 16) | (wasDown ? 1u << 30 : 0u) | (down ? 0u : 1u << 31);
   bool alt = physicalDown_.count(VkMenu) != 0 && vk != VkMenu;
   in.message = down ? (alt ? WmSysKeyDown : WmKeyDown) : (alt ? WmSysKeyUp : WmKeyUp);
   QueueInput(in);

@@ -10,6 +10,7 @@
 
 #include "base/strings.h"
 #include "platform/messages.h"
+#include "platform/scan_codes.h"
 #include "platform/sim/sim_desktop.h"
 
 namespace platform::sim {
@@ -364,6 +365,24 @@ void SimProcess::ClipCursor(std::optional<Rect> area) {
 }
 
 // ---- diagnostics ----
+
+// ---- synthesized input and the clipboard ----
+
+std::uint16_t SimProcess::ScanCode(std::uint8_t vk) { return UsLayoutScanCode(vk); }
+void SimProcess::SendKey(std::uint8_t vk, std::uint16_t scanCode, bool up) { desktop_.SynthesizeKey(id_, vk, scanCode, up); }
+void SimProcess::SendMouse(MouseAction action) { desktop_.SynthesizeMouse(id_, action); }
+
+bool SimProcess::SetText(std::string_view text) {
+  if (desktop_.clipboardHeld) {
+    desktop_.trace().Add("clipboard", "refused: another program holds it");
+    return false;
+  }
+  desktop_.clipboardText = std::string(text);
+  desktop_.trace().Add("clipboard", "text \"" + std::string(text) + "\"");
+  return true;
+}
+
+std::optional<std::string> SimProcess::Text() { return desktop_.clipboardText; }
 
 void SimProcess::DebugOutput(std::string_view text) { desktop_.trace().Add("debug", text); }
 void SimProcess::Note(std::string_view category, std::string_view text) { desktop_.trace().Add(category, text); }

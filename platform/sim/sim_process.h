@@ -22,6 +22,8 @@ class SimProcess final : public Platform,
                          public Diagnostics,
                          public InputHooks,
                          public PeriodicTimers,
+                         public InputSynthesis,
+                         public Clipboard,
                          public Printing {
  public:
   SimProcess(SimDesktop& desktop, int id, std::string name, std::vector<std::string> args);
@@ -48,6 +50,8 @@ class SimProcess final : public Platform,
   PeriodicTimers& periodicTimers() override { return *this; }
   Printing& printing() override { return *this; }
   Forms& forms() override { return forms_; }
+  InputSynthesis& input() override { return *this; }
+  Clipboard& clipboard() override { return *this; }
 
   // WindowSystem
   WindowHandle Create(const WindowSpec& spec, WindowProcedure* procedure) override;
@@ -157,6 +161,15 @@ class SimProcess final : public Platform,
   bool ButtonsSwapped() override;
   void SwapButtons(bool swap) override;
   void InvertDesktopLine(Point from, Point to) override;
+
+  // InputSynthesis
+  std::uint16_t ScanCode(std::uint8_t virtualKey) override;
+  void SendKey(std::uint8_t virtualKey, std::uint16_t scanCode, bool up) override;
+  void SendMouse(MouseAction action) override;
+
+  // Clipboard
+  bool SetText(std::string_view text) override;
+  std::optional<std::string> Text() override;
 
   // PeriodicTimers
   std::uint32_t Start(std::uint32_t intervalMs, std::uint32_t resolutionMs, PeriodicCallback callback,

@@ -1,5 +1,7 @@
 #include "platform/win32/win32_form_parts.h"
 
+#include <commctrl.h>
+
 namespace platform::win32 {
 
 const ControlKindEntry* KindEntry(const ControlSpec& c) {
@@ -8,6 +10,10 @@ const ControlKindEntry* KindEntry(const ControlSpec& c) {
       {"BUTTON", BS_PUSHBUTTON | WS_TABSTOP},  // Button
       {"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP},  // CheckBox
       {nullptr, 0},                            // Picture: painted by the form
+      {"EDIT", WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP},                // Edit
+      {"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},         // ComboBox
+      {"BUTTON", BS_GROUPBOX},                                          // GroupBox
+      {"msctls_updown32", UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS},  // UpDown
   };
   static ControlKindEntry defaultButton{"BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP};
   static ControlKindEntry singleLine{"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX};

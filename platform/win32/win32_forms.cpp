@@ -1,7 +1,10 @@
 // Forms as real windows: the form's own window class and procedure, the
 // standard controls of the system, and the modal run.
 #include <windows.h>
+#include <commctrl.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/win32/win32_form_parts.h"
@@ -23,6 +26,27 @@ int IndexOf(const Win32Form& f, std::string_view name) {
 
 void Fire(Win32Form& f, FormEvent e, const std::string& control) {
   if (f.listener) f.listener->OnFormEvent(f.handle, e, control);
+}
+
+std::string WindowText(HWND h) {
+  int n = GetWindowTextLengthA(h);
+  std::string text(static_cast<std::size_t>(n > 0 ? n : 0) + 1, '\0');
+  int got = GetWindowTextA(h, text.data(), n + 1);
+  text.resize(static_cast<std::size_t>(got > 0 ? got : 0));
+  return text;
+}
+
+// An edit's text or a combo box's choice changed, by the user or by an up-down:
+// the declaration follows the control, then the form hears of it.
+void Changed(HWND hwnd, int index) {
+  Win32Form* f = FormOf(hwnd);
+  if (!f || index < 0 || index >= static_cast<int>(f->spec.controls.size())) return;
+  ControlSpec& c = f->spec.controls[static_cast<std::size_t>(index)];
+  HWND h = f->controls[static_cast<std::size_t>(index)];
+  if (c.kind == ControlKind::Edit) c.caption = WindowText(h);
+  if (c.kind == ControlKind::ComboBox) c.itemIndex = static_cast<int>(SendMessageA(h, CB_GETCURSEL, 0, 0));
+  std::string name = c.name;
+  Fire(*f, FormEvent::Change, name);
 }
 
 // A click of a control by its index, as the user makes it.
@@ -64,8 +88,16 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
       case WM_COMMAND: {
         int id = LOWORD(wParam);
-        if (HIWORD(wParam) == BN_CLICKED && id >= FirstControlId) {
-          Clicked(hwnd, id - FirstControlId);
+        int index = id - FirstControlId;
+        const ControlSpec* c =
+            id >= FirstControlId && index < static_cast<int>(f->spec.controls.size()) ? &f->spec.controls[static_cast<std::size_t>(index)] : nullptr;
+        if (c && (c->kind == ControlKind::Button || c->kind == ControlKind::CheckBox) && HIWORD(wParam) == BN_CLICKED) {
+          Clicked(hwnd, index);
+          return 0;
+        }
+        if (c && ((c->kind == ControlKind::Edit && HIWORD(wParam) == EN_CHANGE) ||
+                  (c->kind == ControlKind::ComboBox && HIWORD(wParam) == CBN_SELCHANGE))) {
+          Changed(hwnd, index);
           return 0;
         }
         // Enter and Esc, as the dialog manager reports them.
@@ -128,17 +160,45 @@ Styles StylesOf(const FormSpec& s) {
 HWND MakeControl(HWND parent, const ControlSpec& c, int index, HFONT font, HFONT bold) {
   const ControlKindEntry* kind = KindEntry(c);
   if (!kind) return nullptr;
+  if (c.kind == ControlKind::UpDown) {
+    static bool commonControls = false;
+    if (!commonControls) {
+      INITCOMMONCONTROLSEX icc{sizeof icc, ICC_UPDOWN_CLASS};
+      commonControls = InitCommonControlsEx(&icc) != FALSE;
+    }
+  }
   DWORD style = WS_CHILD | kind->style;
   if (c.visible) style |= WS_VISIBLE;
   if (!c.enabled) style |= WS_DISABLED;
-  HWND h = CreateWindowExA(0, kind->windowClass, c.caption.c_str(), style, c.bounds.left, c.bounds.top,
-                           c.bounds.Width(), c.bounds.Height(), parent,
+  // A drop-down list's height is that of its list when open.
+  int height = c.kind == ControlKind::ComboBox ? c.bounds.Height() + 16 * static_cast<int>(std::min<std::size_t>(c.items.size(), 12)) + 4
+                                               : c.bounds.Height();
+  HWND h = CreateWindowExA(c.kind == ControlKind::Edit ? WS_EX_CLIENTEDGE : 0, kind->windowClass,
+                           c.kind == ControlKind::ComboBox ? "" : c.caption.c_str(), style & ~(c.kind == ControlKind::Edit ? WS_BORDER : 0),
+                           c.bounds.left, c.bounds.top, c.bounds.Width(), height, parent,
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstControlId + index)),
                            GetModuleHandleA(nullptr), nullptr);
   if (!h) return nullptr;
   SendMessageA(h, WM_SETFONT, reinterpret_cast<WPARAM>(c.bold ? bold : font), FALSE);
   if (c.kind == ControlKind::CheckBox) SendMessageA(h, BM_SETCHECK, c.checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  if (c.kind == ControlKind::ComboBox) {
+    for (const auto& item : c.items) SendMessageA(h, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    SendMessageA(h, CB_SETCURSEL, static_cast<WPARAM>(c.itemIndex), 0);
+  }
   return h;
+}
+
+// An up-down steps the number of the edit named as its buddy, within its range.
+void JoinBuddy(Win32Form& f, std::size_t index) {
+  const ControlSpec& c = f.spec.controls[index];
+  HWND updown = f.controls[index];
+  if (c.kind != ControlKind::UpDown || !updown) return;
+  for (std::size_t i = 0; i < f.spec.controls.size(); ++i) {
+    if (f.spec.controls[i].name != c.buddy || !f.controls[i]) continue;
+    SendMessageA(updown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(f.controls[i]), 0);
+    SendMessageA(updown, UDM_SETRANGE32, static_cast<WPARAM>(c.minimum), static_cast<LPARAM>(c.maximum));
+    SendMessageA(updown, UDM_SETPOS32, 0, static_cast<LPARAM>(std::atoi(f.spec.controls[i].caption.c_str())));
+  }
 }
 
 // The other windows of this thread take no input while a modal run lasts.
@@ -188,6 +248,7 @@ FormHandle Win32Forms::Create(const FormSpec& spec, FormListener* listener) {
   SetWindowLongPtrA(f->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(f.get()));
   for (std::size_t i = 0; i < spec.controls.size(); ++i)
     f->controls.push_back(MakeControl(f->hwnd, spec.controls[i], static_cast<int>(i), f->font, f->bold));
+  for (std::size_t i = 0; i < spec.controls.size(); ++i) JoinBuddy(*f, i);
   FormHandle h = f->handle;
   forms_[h.value] = std::move(f);
   return h;
@@ -328,6 +389,30 @@ void Win32Forms::SetControlBounds(FormHandle h, std::string_view control, Rect b
   if (HWND c = f->controls[static_cast<std::size_t>(i)])
     SetWindowPos(c, nullptr, b.left, b.top, b.Width(), b.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
   InvalidateRect(f->hwnd, nullptr, TRUE);
+}
+
+std::string Win32Forms::ControlText(FormHandle h, std::string_view control) {
+  Win32Form* f = Find(h);
+  int i = f ? IndexOf(*f, control) : -1;
+  if (i < 0) return {};
+  HWND c = f->controls[static_cast<std::size_t>(i)];
+  return c ? WindowText(c) : f->spec.controls[static_cast<std::size_t>(i)].caption;
+}
+
+int Win32Forms::ItemIndex(FormHandle h, std::string_view control) {
+  Win32Form* f = Find(h);
+  int i = f ? IndexOf(*f, control) : -1;
+  if (i < 0 || !f->controls[static_cast<std::size_t>(i)]) return -1;
+  return static_cast<int>(SendMessageA(f->controls[static_cast<std::size_t>(i)], CB_GETCURSEL, 0, 0));
+}
+
+void Win32Forms::SetItemIndex(FormHandle h, std::string_view control, int index) {
+  Win32Form* f = Find(h);
+  int i = f ? IndexOf(*f, control) : -1;
+  if (i < 0) return;
+  ControlSpec& c = f->spec.controls[static_cast<std::size_t>(i)];
+  c.itemIndex = index >= 0 && index < static_cast<int>(c.items.size()) ? index : -1;
+  if (HWND w = f->controls[static_cast<std::size_t>(i)]) SendMessageA(w, CB_SETCURSEL, static_cast<WPARAM>(c.itemIndex), 0);
 }
 
 Rect Win32Forms::MeasureText(std::string_view text, const FormFont& font, int wrapWidth) {

@@ -31,6 +31,9 @@ class Win32Forms final : public Forms {
   void SetEnabled(FormHandle form, std::string_view control, bool enabled) override;
   void SetVisible(FormHandle form, std::string_view control, bool visible) override;
   void SetControlBounds(FormHandle form, std::string_view control, Rect bounds) override;
+  std::string ControlText(FormHandle form, std::string_view control) override;
+  int ItemIndex(FormHandle form, std::string_view control) override;
+  void SetItemIndex(FormHandle form, std::string_view control, int index) override;
   Rect MeasureText(std::string_view text, const FormFont& font, int wrapWidth) override;
   std::optional<std::string> ChooseFile(const FileDialogSpec& spec, const FileDialogCheck& check) override;
 

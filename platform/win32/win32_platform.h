@@ -3,6 +3,8 @@
 #pragma once
 #include "platform/platform.h"
 #include "platform/win32/win32_forms.h"
+#include "platform/win32/win32_locale.h"
+#include "platform/win32/win32_input.h"
 #include "platform/win32/win32_services.h"
 #include "platform/win32/win32_window_system.h"
 
@@ -18,6 +20,10 @@ class Win32Platform final : public Platform {
   Screen& screen() override { return screen_; }
   Diagnostics& diagnostics() override { return diagnostics_; }
   Forms& forms() override { return forms_; }
+  Locale& locale() override { return locale_; }
+  InputHooks& inputHooks() override { return inputState_; }
+  InputSynthesis& input() override { return input_; }
+  Clipboard& clipboard() override { return clipboard_; }
   Printing& printing() override { return printing_; }
 
  private:
@@ -29,6 +35,10 @@ class Win32Platform final : public Platform {
   Win32Screen screen_;
   Win32Diagnostics diagnostics_;
   Win32Forms forms_;
+  Win32Locale locale_;
+  Win32InputState inputState_;
+  Win32InputSynthesis input_;
+  Win32Clipboard clipboard_;
   Win32Printing printing_;
 };
 

@@ -120,12 +120,22 @@ TEST_F(ToolWindowTest, MediaCenterShrinksForAToolAndTheTaskbarComesBackWhenItMov
   desktop().SetForegroundRaw(mce);
   test_support::TInkTool& ink = Bind(3001);
   ink.ShrinkMediaCenter = true;
+  desktop().ClearSynthesized();
   triggers::FireEvent(3001);
-  EXPECT_TRUE(trace().Contains("mediacenter Alt+Enter for 500 ms"));
+  // Alt+Enter pressed while Media Center has the keyboard, released 500 ms later.
+  const auto& keys = desktop().synthesized();
+  ASSERT_GE(keys.size(), 2u);
+  EXPECT_TRUE(keys[0].keyboard && keys[0].virtualKey == 0x12 && !keys[0].up && keys[0].foreground == mce);
+  EXPECT_TRUE(keys[1].keyboard && keys[1].virtualKey == 0x0D && !keys[1].up && keys[1].foreground == mce);
+  EXPECT_EQ(keys.size(), 2u);
+  desktop().AdvanceBy(550);
+  ASSERT_EQ(keys.size(), 4u);
+  EXPECT_TRUE(keys[2].virtualKey == 0x0D && keys[2].up);
+  EXPECT_TRUE(keys[3].virtualKey == 0x12 && keys[3].up);
   EXPECT_EQ(process().Bounds(mce), (platform::Rect{1, 1, 799, 599}));
   EXPECT_FALSE(process().IsVisible(desktop().taskbarWindow()));
   // The tool starts two seconds later, over the shrunk Media Center.
-  desktop().AdvanceBy(1900);
+  desktop().AdvanceBy(1350);
   EXPECT_FALSE(ink.Running);
   desktop().AdvanceBy(300);
   EXPECT_TRUE(ink.Running);

@@ -12,9 +12,14 @@ namespace {
 
 std::FILE* recordLog = nullptr;
 
-void Record(UINT msg, WPARAM wParam, POINT pt) {
+void Record(UINT msg, WPARAM wParam, LPARAM lParam, POINT pt) {
   if (!recordLog) return;
-  std::fprintf(recordLog, "%04X %04llX %ld %ld\n", msg, static_cast<unsigned long long>(wParam), pt.x, pt.y);
+  // Key messages also show the scan code their lParam carries.
+  if (msg >= WM_KEYFIRST && msg <= WM_KEYLAST)
+    std::fprintf(recordLog, "%04X %04llX %ld %ld sc %02X\n", msg, static_cast<unsigned long long>(wParam), pt.x, pt.y,
+                 static_cast<unsigned>((lParam >> 16) & 0xFF));
+  else
+    std::fprintf(recordLog, "%04X %04llX %ld %ld\n", msg, static_cast<unsigned long long>(wParam), pt.x, pt.y);
   // The harness reads the log while the window runs.
   std::fflush(recordLog);
 }
@@ -30,7 +35,7 @@ LRESULT CALLBACK RecordingProc(HWND w, UINT msg, WPARAM wParam, LPARAM lParam) {
       // Sent, not queued: DefWindowProc makes it from a right release that
       // reached the window, so it is evidence of that release too.
       POINT pt{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-      Record(msg, wParam, pt);
+      Record(msg, wParam, 0, pt);
       return 0;
     }
     case WM_DESTROY:
@@ -85,7 +90,7 @@ bool RunRecordingWindow(const std::string& className, platform::Rect bounds, con
         break;
       }
       // Logged as the queue hands it over, that is after every hook let it pass.
-      if (IsInputMessage(m.message)) Record(m.message, m.wParam, m.pt);
+      if (IsInputMessage(m.message)) Record(m.message, m.wParam, m.lParam, m.pt);
       TranslateMessage(&m);
       DispatchMessageA(&m);
     }
@@ -191,6 +196,23 @@ std::optional<WindowPlace> PlaceOfWindow(const std::string& className) {
   place.visible = IsWindowVisible(w) != 0;
   place.topmost = (GetWindowLongA(w, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
   return place;
+}
+
+}  // namespace inspect
+
+namespace inspect {
+
+std::optional<std::string> ClipboardText() {
+  for (int attempt = 0; attempt < 10 && !OpenClipboard(nullptr); ++attempt) Sleep(50);
+  std::optional<std::string> out;
+  if (HANDLE h = GetClipboardData(CF_TEXT)) {
+    if (const char* p = static_cast<const char*>(GlobalLock(h))) {
+      out = std::string(p);
+      GlobalUnlock(h);
+    }
+  }
+  CloseClipboard();
+  return out;
 }
 
 }  // namespace inspect

@@ -8,6 +8,7 @@
 #include "base/strings.h"
 #include "base/ticks.h"
 #include "catalogue/T_factory.h"
+#include "events/event_names.h"
 #include "forms/A_msg.h"
 #include "forms/f_form.h"
 #include "forms/f_splash.h"
@@ -26,6 +27,7 @@
 #include "tool/tool_state.h"
 #include "toolwindow/media_center.h"
 #include "toolwindow/tool_windows.h"
+#include "tools/common/slide_show.h"
 #include "triggers/a_trigger.h"
 
 namespace app {
@@ -119,7 +121,7 @@ bool HandleCommand(std::uint32_t code, std::int64_t lParam) {
       return true;
     case shared::CmdMouseEvent:
       // The mouse-button and hotspot events give the focus back to the foreign window first.
-      if (lParam >= shared::EvHoldRight && lParam <= shared::EvHotspotLeft) {
+      if (events::IsMouseEvent(static_cast<std::int32_t>(lParam))) {
         platform::WindowHandle last = session::State().LastForeignWindow;
         if (last && Win().IsWindow(last)) {
           Win().WaitProcessingMessages(100);
@@ -212,15 +214,17 @@ void FastTimerTick() {
 }
 
 // Every second. The remote library's start-up retry (until one call opened
-// the device; nothing is shown while there is none), and the taskbar a Media
-// Center shrink hid. The tray icon and the slide-show check join here with
-// their rooms; the scheduled events with ScheduledEnabled.
+// the device; nothing is shown while there is none), the taskbar a Media
+// Center shrink hid (before the slide show), then the slide show's changes.
+// The tray icon and, with ScheduledEnabled, the scheduled events (after the
+// slide show) join here with their rooms.
 void SecondTimerTick() {
   AppState& a = State();
   if (a.Starting || a.Closing) return;
   if (a.remote && !a.RemoteOpened) a.RemoteOpened = a.remote->InitRemote(ControlWindowHandle().value) != 0;
-  if (session::Prefs().ScheduledEnabled) schedule::CheckSchedule(platform::os().clock().LocalNow());
   toolwindow::RestoreTaskbar();
+  tools::common::CheckSlideShow();
+  if (session::Prefs().ScheduledEnabled) schedule::CheckSchedule(platform::os().clock().LocalNow());
 }
 
 void FormClose();

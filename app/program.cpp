@@ -20,6 +20,7 @@
 #include "toolwindow/media_center.h"
 #include "toolwindow/tool_windows.h"
 #include "toolwindow/toolwindow_state.h"
+#include "tools/common/f_automation.h"
 #include "triggers/a_trigger.h"
 
 namespace app {
@@ -65,6 +66,7 @@ Program::Program(shared::HookLibrary& hooks, platform::ProgramResources* resourc
   tool::RegisterSteps(steps);
   triggers::RegisterSteps(steps);
   profile::RegisterSteps(steps);
+  tools::common::RegisterSteps(steps);
   catalogue::RegisterSteps(steps);
   // The remote-device library is the program's own, like the hook library.
   if (remote) steps.Add("Terminate Remote", [remote] { remote->TerminateRemote(); });

@@ -201,13 +201,15 @@ if [[ ! -f $PROGRAM ]]; then fail start "$PROGRAM not built"; finish; fi
 # that no active tool mutes the hooks between two checks.
 HOOK_CODES=(3020 3001 3240 3090)
 # Device codes for the command tools: a keystroke (Ctrl+Shift+F6: row 53,
-# Shift and Ctrl), a clipboard text and a left click. The pen (a screen tool
-# with a window) on Ctrl+F10, 3241, for the tool window checks.
+# Shift and Ctrl), a clipboard text and a left click; for the slide show:
+# "Next Slide" bound (so the program looks once a second), start-stop and
+# next slide; and the pen (a screen tool with a window) on Ctrl+F10, 3241,
+# for the tool window checks.
 CLIP_TEXT="Velmora clipboard check = ok"
 PEN_CODE=3241
 {
   echo "[Trigger Count]"
-  echo "TriggerCount=$((${#HOOK_CODES[@]} + 4))"
+  echo "TriggerCount=$((${#HOOK_CODES[@]} + 7))"
   echo "[Triggers]"
   for k in "${!HOOK_CODES[@]}"; do
     echo "${k}_ID=${HOOK_CODES[k]}"
@@ -219,6 +221,12 @@ PEN_CODE=3241
   printf '%s\n' "${k}_ID=201" "${k}__#T=TClipboardTool" "${k}__ClipText=$CLIP_TEXT"
   k=$((k + 1))
   printf '%s\n' "${k}_ID=202" "${k}__#T=TMouseCommandTool" "${k}__ma=0"
+  k=$((k + 1))
+  printf '%s\n' "${k}_ID=4200" "${k}__#T=TBasicTool"
+  k=$((k + 1))
+  printf '%s\n' "${k}_ID=203" "${k}__#T=TPPRunToggleTool"
+  k=$((k + 1))
+  printf '%s\n' "${k}_ID=204" "${k}__#T=TPowerpointTool" "${k}__Command=2"
   k=$((k + 1))
   printf '%s\n' "${k}_ID=$PEN_CODE" "${k}__#T=TPenTool"
 } >"$WORK/hooks.kvx"
@@ -348,7 +356,8 @@ HOOK_CHECKS=("swipe up reports 102 3020" "swipe arrow shows while the button is 
              "bound keystroke reports 103 3240" "bound keystroke kept from the window"
              "Esc reports 106" "Esc reaches the window" "top-left hotspot reports 101 3090 once"
              "keystroke tool sends Ctrl+Shift+F6 with scan codes to the window in front"
-             "clipboard tool puts its text on the clipboard" "mouse command clicks at the pointer")
+             "clipboard tool puts its text on the clipboard" "mouse command clicks at the pointer"
+             "slide-show tools and slide events do nothing without the application's automation")
 count_debug() { debug_strings | grep -cxF "$1"; }
 target_mark() { wc -l <"$TARGET_LOG"; }
 target_since() { tail -n +"$(($1 + 1))" "$TARGET_LOG"; }  # MARK: the lines written after it
@@ -538,6 +547,41 @@ if ((hooks_ready)); then
     fail "mouse command clicks at the pointer" "the window got: ${clicks:-nothing}"
   fi
 
+  # ---- the slide show, with a window of the application's class but no
+  # automation behind it (Wine has no such application) ----
+  PP_LOG=$WORK/pp.log
+  : >"$PP_LOG"
+  WINEDEBUG=-all timeout 30 wine "$PROBE" target-window PP12FrameClass "$(winpath "$PP_LOG")" 20 \
+    820 0 1020 200 >/dev/null 2>&1 &
+  PP_PID=$!
+  end=$((SECONDS + 15))
+  while ((SECONDS < end)) && ! grep -qx ready "$PP_LOG"; do sleep 0.2; done
+  before=$(debug_strings | grep -c '^Velmora: command 104 ')
+  probe post TMainForm 0x46E 100 203 >/dev/null
+  probe post TMainForm 0x46E 100 204 >/dev/null
+  handled=0
+  wait_debug_string "Velmora: command 100 204 handled" 5 && handled=1
+  sleep 2.5  # two looks at the show by the one-second timer
+  after=$(debug_strings | grep -c '^Velmora: command 104 ')
+  probe post TMainForm 0x46E 100 201 >/dev/null
+  if ! grep -qx ready "$PP_LOG"; then
+    fail "slide-show tools and slide events do nothing without the application's automation" \
+      "the window of the application's class did not come up"
+  elif ((handled == 0)); then
+    fail "slide-show tools and slide events do nothing without the application's automation" \
+      "the slide-show tools were not handled: $(debug_strings | grep '^Velmora: command 100' | tr '\n' '|')"
+  elif ((after != before)); then
+    fail "slide-show tools and slide events do nothing without the application's automation" \
+      "slide events were reported: $(debug_strings | grep '^Velmora: command 104' | tr '\n' '|')"
+  elif ! wait_debug_count "Velmora: command 100 201 handled" 2 5; then
+    fail "slide-show tools and slide events do nothing without the application's automation" \
+      "the program stopped answering after the slide-show tools"
+  else
+    ok "slide-show tools and slide events do nothing without the application's automation"
+  fi
+  probe post PP12FrameClass 0x10 0 0 >/dev/null
+  wait_pid "$PP_PID" 10 >/dev/null
+
   probe post "$TARGET_CLASS" 0x10 0 0 >/dev/null
   wait_pid "$TARGET_PID" 10 >/dev/null && TARGET_PID=""
 fi
@@ -639,6 +683,7 @@ fi
 echo "skip one-click button swap: Wine's injected input ignores SwapMouseButton"
 echo "skip right click on a caption: under Wine it never arrives as 0xA4 (WM_NCRBUTTONDOWN)"
 echo "skip hooks end with a killed program: Wine keeps them; the harness closes the program with 0x432"
+echo "skip slide-show automation with the application: Wine has none; the simulated desktop's fake application covers it"
 
 # ---- shutdown by 0x432 ----
 if probe post TMainForm 0x432 1 0 >/dev/null && probe wait-gone TMainForm 10 >/dev/null; then

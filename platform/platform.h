@@ -9,6 +9,7 @@
 #include "platform/periodic_timers.h"
 #include "platform/printing.h"
 #include "platform/services.h"
+#include "platform/slideshow_automation.h"
 #include "platform/window_system.h"
 
 namespace platform {
@@ -32,6 +33,7 @@ class Platform {
   virtual Forms& forms() = 0;
   virtual InputSynthesis& input() = 0;
   virtual Clipboard& clipboard() = 0;
+  virtual SlideShowAutomation& slideShow() = 0;
   // US English unless the backend knows the user's locale.
   virtual Locale& locale();
 };

@@ -126,8 +126,8 @@ class Screen {
   virtual ScreenMark PutOnScreen(Point at, const gfx::Bitmap& picture) = 0;
   // Takes such a picture off: the screen shows again what it showed before.
   virtual void TakeOffScreen(ScreenMark mark) = 0;
-  // Logical pixels per inch of the screen (96 at 100 %).
-  virtual int PixelsPerInch() = 0;
+  // The screen's pixels per inch across (x) and down (y).
+  virtual Point PixelsPerInch() = 0;
 };
 
 // Where the system says what it does: debugger output on Windows, the trace on

@@ -26,7 +26,7 @@ LAYERS=(
   "forms"
   "tool"
   "triggers toolwindow"
-  "profile schedule"
+  "profile schedule events"
   "tools/common"
   "tools/screen tools/command tools/slideshow tools/toolbar"
   "catalogue"

@@ -74,11 +74,12 @@ bool PrintBitmap(const gfx::Bitmap& bitmap) {
   auto& printing = platform::os().printing();
   const auto printer = printing.DefaultPrinter();
   if (!printer || bitmap.empty()) return false;
-  int screenPpi = platform::os().screen().PixelsPerInch();
-  if (screenPpi <= 0) screenPpi = 96;
+  platform::Point screenPpi = platform::os().screen().PixelsPerInch();
+  if (screenPpi.x <= 0) screenPpi.x = 96;
+  if (screenPpi.y <= 0) screenPpi.y = 96;
   const int left = printer->x / 2, top = printer->y / 2;
-  const long long width = static_cast<long long>(bitmap.width()) * printer->x / screenPpi;
-  const long long height = static_cast<long long>(bitmap.height()) * printer->y / screenPpi;
+  const long long width = static_cast<long long>(bitmap.width()) * printer->x / screenPpi.x;
+  const long long height = static_cast<long long>(bitmap.height()) * printer->y / screenPpi.y;
   return printing.PrintPicture("Velmora", bitmap,
                                {left, top, left + static_cast<int>(width), top + static_cast<int>(height)});
 }

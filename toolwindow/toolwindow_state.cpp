@@ -19,7 +19,8 @@ class LazyFonts final : public gfx::FontService {
     return real_->Open(font);
   }
   int dpi() const override {
-    if (!dpi_) dpi_ = platform::HasPlatform() ? platform::os().screen().PixelsPerInch() : 96;
+    // Font sizes in points go by the screen's pixels per inch down.
+    if (!dpi_) dpi_ = platform::HasPlatform() ? platform::os().screen().PixelsPerInch().y : 96;
     return dpi_ > 0 ? dpi_ : 96;
   }
 

@@ -14,6 +14,7 @@
 #include "shared/event_codes.h"
 #include "triggers/a_trigger.h"
 #include "platform/sim/sim_process.h"
+#include "platform/sim/sim_slideshow.h"
 
 namespace velmora_sim {
 namespace sim = platform::sim;
@@ -96,6 +97,47 @@ void InstallProgram(sim::SimDesktop& desktop, sim::ScriptTimeline& script, MainP
     }
     if (what != "show") return std::string("clipboard [hold|release]");
     d.trace().Add("clipboard", d.clipboardText ? "holds \"" + *d.clipboardText + "\"" : std::string("holds no text"));
+    return std::string();
+  });
+  script.AddCommand("slideshow", [](sim::SimDesktop& d, const sim::ScriptLine& line) {
+    // The slide-show application, as the presenter uses it (docs/sim-script.md).
+    const std::string usage =
+        "slideshow start [CLASS]|open SLIDES|run [SLIDE]|goto SLIDE|next|previous|end|quit|"
+        "window LEFT TOP WIDTH HEIGHT|master WIDTH HEIGHT|automation on|off|fail|shapes";
+    const auto& w = line.words;
+    if (w.size() < 2) return usage;
+    auto number = [&](std::size_t i) { return i < w.size() ? sim::ParseScriptNumber(w[i]) : std::nullopt; };
+    const std::string& what = w[1];
+    sim::SimSlideShowApp& app = d.slideShowApp;
+    if (what == "start" && w.size() <= 3) {
+      sim::StartSlideShowApp(d, w.size() == 3 ? w[2] : "PP12FrameClass");
+    } else if (what == "open" && w.size() == 3 && number(2) && *number(2) >= 0) {
+      sim::OpenPresentation(d, static_cast<int>(*number(2)));
+    } else if (what == "run" && w.size() <= 3 && (w.size() == 2 || number(2))) {
+      sim::RunSlideShow(d, w.size() == 3 ? static_cast<int>(*number(2)) : 1);
+    } else if (what == "goto" && w.size() == 3 && number(2)) {
+      sim::PresenterGoesTo(d, static_cast<int>(*number(2)));
+    } else if ((what == "next" || what == "previous") && w.size() == 2) {
+      sim::PresenterGoesTo(d, app.position + (what == "next" ? 1 : -1));
+    } else if (what == "end" && w.size() == 2) {
+      sim::EndSlideShow(d);
+    } else if (what == "quit" && w.size() == 2) {
+      sim::QuitSlideShowApp(d);
+    } else if (what == "window" && w.size() == 6 && number(2) && number(3) && number(4) && number(5)) {
+      app.window = {static_cast<double>(*number(2)), static_cast<double>(*number(3)), static_cast<double>(*number(4)),
+                    static_cast<double>(*number(5))};
+    } else if (what == "master" && w.size() == 4 && number(2) && number(3)) {
+      app.masterWidth = static_cast<double>(*number(2));
+      app.masterHeight = static_cast<double>(*number(3));
+    } else if (what == "automation" && w.size() == 3 && (w[2] == "on" || w[2] == "off" || w[2] == "fail")) {
+      app.publishes = w[2] != "off";
+      app.failing = w[2] == "fail";
+    } else if (what == "shapes" && w.size() == 2) {
+      for (const auto& s : app.shapes)
+        d.trace().Add("slideshow", "shape " + s.kind + " on slide " + std::to_string(s.slide));
+    } else {
+      return usage;
+    }
     return std::string();
   });
   script.AddCommand("load-profile", [&program](sim::SimDesktop& d, const sim::ScriptLine& line) {

@@ -73,6 +73,10 @@ TEST_F(ProfileRoundTripTest, StoredKeysComeBackAsWritten) {
       {"TKeystrokeTool", "S", "0"},
       {"TClipboardTool", "ClipText", "Questions? = ask; [now]"},
       {"TClipboardTool", "ClipText", "\"  two blanks each side  \""},
+      {"TPowerpointTool", "Command", "6"},
+      {"TPowerpointTool", "SlideNum", "999"},
+      {"TPowerpointTool", "SlideNum", "0"},
+      {"TPowerpointTool", "ResetAnimation", "1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.kind) + " " + c.key + "=" + c.value);

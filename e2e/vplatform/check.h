@@ -31,5 +31,6 @@ void CheckShell(const std::vector<std::string>& expectedArguments);
 void CheckScreenAndClock();
 void CheckLocale();
 void CheckInputAndClipboard();
+void CheckAutomation();
 
 }  // namespace vplatform

@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
   vplatform::CheckScreenAndClock();
   vplatform::CheckLocale();
   vplatform::CheckInputAndClipboard();
+  vplatform::CheckAutomation();
   vplatform::CheckMessageLoop();  // last: it runs the loop to its quit
   return vplatform::FailedGroups() == 0 ? 0 : 1;
 }

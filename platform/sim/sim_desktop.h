@@ -17,6 +17,7 @@
 #include "gfx/region.h"
 #include "platform/platform.h"
 #include "platform/sim/sim_forms.h"
+#include "platform/sim/sim_slideshow.h"
 #include "platform/sim/sim_trace.h"
 
 namespace platform::sim {
@@ -167,6 +168,7 @@ class SimDesktop {
   std::map<std::string, std::string> fileAssociations;  // lower-case ".ext" -> program path
   std::string tempFolder;                               // the user's temporary folder
   FontFace menuFont{"Segoe UI", 15};
+  Point pixelsPerInch{96, 96};
   Point cursor{512, 384};
   std::optional<Rect> cursorClip;
   std::uint32_t foregroundLockTimeout = 200000;
@@ -249,6 +251,9 @@ class SimDesktop {
   // holds it open so that nobody else can change it.
   std::optional<std::string> clipboardText;
   bool clipboardHeld = false;
+
+  // The slide-show application with its automation (sim_slideshow.cpp).
+  SimSlideShowApp slideShowApp;
 
  private:
   struct Timer {

@@ -28,7 +28,8 @@ const char* RootName(RegistryRoot r) {
 }  // namespace
 
 SimProcess::SimProcess(SimDesktop& desktop, int id, std::string name, std::vector<std::string> args)
-    : desktop_(desktop), id_(id), name_(std::move(name)), args_(std::move(args)), forms_(desktop, id) {}
+    : desktop_(desktop), id_(id), name_(std::move(name)), args_(std::move(args)), forms_(desktop, id),
+      slideShow_(desktop, id) {}
 
 // ---- windows and messages ----
 
@@ -346,6 +347,7 @@ FontFace SimProcess::MenuFont() { return desktop_.menuFont; }
 bool SimProcess::CaptureScreen(Rect area, gfx::Bitmap& into) { return desktop_.CaptureScreen(area, into); }
 ScreenMark SimProcess::PutOnScreen(Point at, const gfx::Bitmap& picture) { return desktop_.PutOnScreen(at, picture); }
 void SimProcess::TakeOffScreen(ScreenMark mark) { desktop_.TakeOffScreen(mark); }
+Point SimProcess::PixelsPerInch() { return desktop_.pixelsPerInch; }
 Point SimProcess::CursorPos() { return desktop_.cursor; }
 void SimProcess::SetCursorPos(Point p) {
   if (desktop_.cursorClip) {

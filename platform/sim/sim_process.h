@@ -7,6 +7,7 @@
 
 #include "platform/platform.h"
 #include "platform/sim/sim_forms.h"
+#include "platform/sim/sim_slideshow.h"
 
 namespace platform::sim {
 
@@ -52,6 +53,7 @@ class SimProcess final : public Platform,
   Forms& forms() override { return forms_; }
   InputSynthesis& input() override { return *this; }
   Clipboard& clipboard() override { return *this; }
+  SlideShowAutomation& slideShow() override { return slideShow_; }
 
   // WindowSystem
   WindowHandle Create(const WindowSpec& spec, WindowProcedure* procedure) override;
@@ -145,7 +147,7 @@ class SimProcess final : public Platform,
   bool CaptureScreen(Rect area, gfx::Bitmap& into) override;
   ScreenMark PutOnScreen(Point at, const gfx::Bitmap& picture) override;
   void TakeOffScreen(ScreenMark mark) override;
-  int PixelsPerInch() override { return 96; }
+  Point PixelsPerInch() override;
 
   // Diagnostics
   void DebugOutput(std::string_view text) override;
@@ -189,6 +191,7 @@ class SimProcess final : public Platform,
   int exitCode_ = 0;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> attachedInput_;
   SimForms forms_;
+  SimSlideShowClient slideShow_;
 };
 
 }  // namespace platform::sim

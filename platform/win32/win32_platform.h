@@ -5,6 +5,7 @@
 #include "platform/win32/win32_forms.h"
 #include "platform/win32/win32_locale.h"
 #include "platform/win32/win32_input.h"
+#include "platform/win32/win32_slideshow.h"
 #include "platform/win32/win32_services.h"
 #include "platform/win32/win32_window_system.h"
 
@@ -24,6 +25,7 @@ class Win32Platform final : public Platform {
   InputHooks& inputHooks() override { return inputState_; }
   InputSynthesis& input() override { return input_; }
   Clipboard& clipboard() override { return clipboard_; }
+  SlideShowAutomation& slideShow() override { return slideShow_; }
   Printing& printing() override { return printing_; }
 
  private:
@@ -39,6 +41,7 @@ class Win32Platform final : public Platform {
   Win32InputState inputState_;
   Win32InputSynthesis input_;
   Win32Clipboard clipboard_;
+  Win32SlideShow slideShow_;
   Win32Printing printing_;
 };
 

@@ -118,11 +118,11 @@ void Win32Screen::TakeOffScreen(ScreenMark mark) {
   if (mark) RemoveAfterimage(reinterpret_cast<HWND>(static_cast<std::uintptr_t>(mark.value)));
 }
 
-int Win32Screen::PixelsPerInch() {
+Point Win32Screen::PixelsPerInch() {
   HDC dc = GetDC(nullptr);
-  int ppi = GetDeviceCaps(dc, LOGPIXELSX);
+  Point p{GetDeviceCaps(dc, LOGPIXELSX), GetDeviceCaps(dc, LOGPIXELSY)};
   ReleaseDC(nullptr, dc);
-  return ppi > 0 ? ppi : 96;
+  return p;
 }
 
 }  // namespace platform::win32

@@ -63,7 +63,7 @@ class Win32Screen final : public Screen {
   bool CaptureScreen(Rect area, gfx::Bitmap& into) override;
   ScreenMark PutOnScreen(Point at, const gfx::Bitmap& picture) override;
   void TakeOffScreen(ScreenMark mark) override;
-  int PixelsPerInch() override;
+  Point PixelsPerInch() override;
 };
 
 class Win32Printing final : public Printing {

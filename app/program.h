@@ -13,10 +13,12 @@
 #include "shared/hook_library.h"
 #include "shared/remote_library.h"
 #include "tool/tool_host.h"
+#include "toolwindow/toolwindow_host.h"
 
 namespace app {
 
 class Program final : private tool::ToolHost,
+                      private toolwindow::ToolWindowHost,
                       private forms::FormsHost,
                       private profile::ProfileHost,
                       private config::ConfigHost {
@@ -53,6 +55,11 @@ class Program final : private tool::ToolHost,
   bool MediaCenterFillsScreen() override;
   void ShrinkMediaCenter() override;
   void RefreshToolButton(tool::TTool& tool) override;
+  // toolwindow::ToolWindowHost
+  void SharedWindowOpened() override;
+  void StorePageBeforeExit() override;
+  void TogglePageSorter() override;
+  void SendAltEnter(int holdMs) override;
   // forms::FormsHost
   platform::WindowHandle ConfigurationWindow() override;
   void HelpRequested() override;

@@ -67,6 +67,7 @@ bool ActivatePage(SimDesktop& d, SimForm& f, const ControlSpec& page) {
   int index = static_cast<int>(std::find(all.begin(), all.end(), &page) - all.begin());
   if (pages->itemIndex == index) return true;
   pages->itemIndex = index;
+  d.RepaintWindow(f.window);
   std::string name = pages->name;
   Note(d, f, "page " + name + " \"" + page.caption + "\"");
   Fire(d, f, FormEvent::Change, name);
@@ -171,6 +172,7 @@ bool MoveSlider(SimDesktop& d, SimForm& f, std::string_view name, int position) 
   Note(d, f, "slide " + std::string(name) + " to " + std::to_string(position));
   if (position == c->position) return true;
   c->position = position;
+  d.RepaintWindow(f.window);
   Fire(d, f, FormEvent::Change, name);
   return true;
 }
@@ -237,7 +239,7 @@ void SimForms::SetPosition(FormHandle h, Point p) {
   SimForm* f = desktop_.Form(h);
   if (!f) return;
   f->spec.position = p;
-  if (SimWindow* w = desktop_.Window(f->window)) w->spec.bounds = WindowRectFor(f->spec);
+  desktop_.SetWindowBounds(f->window, WindowRectFor(f->spec));
 }
 
 Rect SimForms::WindowRectFor(const FormSpec& spec) {
@@ -250,7 +252,7 @@ void SimForms::Show(FormHandle h) {
   SimForm* f = desktop_.Form(h);
   if (!f) return;
   f->visible = true;
-  if (SimWindow* w = desktop_.Window(f->window)) w->visible = true;
+  desktop_.SetShown(f->window, true, false);
   desktop_.RaiseToTop(f->window);
   Note(desktop_, *f, "shown \"" + f->spec.caption + "\"");
 }
@@ -259,7 +261,7 @@ void SimForms::Hide(FormHandle h) {
   SimForm* f = desktop_.Form(h);
   if (!f || !f->visible) return;
   f->visible = false;
-  if (SimWindow* w = desktop_.Window(f->window)) w->visible = false;
+  desktop_.SetShown(f->window, false, false);
   Note(desktop_, *f, "hidden");
 }
 
@@ -304,11 +306,14 @@ void SimForms::SetCaption(FormHandle h, std::string_view control, std::string_vi
   } else if (ControlSpec* c = f->spec.Control(control)) {
     c->caption = std::string(text);
   }
+  desktop_.RepaintWindow(f->window);
 }
 
 void SimForms::SetChecked(FormHandle h, std::string_view control, bool checked) {
-  if (SimForm* f = desktop_.Form(h))
+  if (SimForm* f = desktop_.Form(h)) {
     if (ControlSpec* c = f->spec.Control(control)) c->checked = checked;
+    desktop_.RepaintWindow(f->window);
+  }
 }
 
 bool SimForms::Checked(FormHandle h, std::string_view control) {
@@ -318,8 +323,10 @@ bool SimForms::Checked(FormHandle h, std::string_view control) {
 }
 
 void SimForms::SetEnabled(FormHandle h, std::string_view control, bool enabled) {
-  if (SimForm* f = desktop_.Form(h))
+  if (SimForm* f = desktop_.Form(h)) {
     if (ControlSpec* c = f->spec.Control(control)) c->enabled = enabled;
+    desktop_.RepaintWindow(f->window);
+  }
 }
 
 void SimForms::SetVisible(FormHandle h, std::string_view control, bool visible) {
@@ -329,11 +336,14 @@ void SimForms::SetVisible(FormHandle h, std::string_view control, bool visible) 
   c->visible = visible;
   // A hidden page gives way to a neighbour; the first page shown comes in.
   if (c->kind == ControlKind::TabSheet) f->spec.Settle();
+  desktop_.RepaintWindow(f->window);
 }
 
 void SimForms::SetControlBounds(FormHandle h, std::string_view control, Rect bounds) {
-  if (SimForm* f = desktop_.Form(h))
+  if (SimForm* f = desktop_.Form(h)) {
     if (ControlSpec* c = f->spec.Control(control)) c->bounds = bounds;
+    desktop_.RepaintWindow(f->window);
+  }
 }
 
 std::string SimForms::ControlText(FormHandle h, std::string_view control) {
@@ -356,9 +366,10 @@ void SimForms::SetItemIndex(FormHandle h, std::string_view control, int index) {
     auto pages = f->spec.PagesOf(c->name);
     if (index >= 0 && index < static_cast<int>(pages.size()) && pages[static_cast<std::size_t>(index)]->visible)
       c->itemIndex = index;
-    return;
+  } else {
+    c->itemIndex = index >= 0 && index < static_cast<int>(c->items.size()) ? index : -1;
   }
-  c->itemIndex = index >= 0 && index < static_cast<int>(c->items.size()) ? index : -1;
+  desktop_.RepaintWindow(f->window);
 }
 
 void SimForms::SetItems(FormHandle h, std::string_view control, const std::vector<std::string>& items) {
@@ -367,6 +378,7 @@ void SimForms::SetItems(FormHandle h, std::string_view control, const std::vecto
   if (!c || c->kind != ControlKind::ComboBox) return;
   c->items = items;
   c->itemIndex = -1;
+  desktop_.RepaintWindow(f->window);
 }
 
 int SimForms::TrackPosition(FormHandle h, std::string_view control) {
@@ -378,7 +390,9 @@ int SimForms::TrackPosition(FormHandle h, std::string_view control) {
 void SimForms::SetTrackPosition(FormHandle h, std::string_view control, int position) {
   SimForm* f = desktop_.Form(h);
   ControlSpec* c = f ? f->spec.Control(control) : nullptr;
-  if (c && c->kind == ControlKind::TrackBar) c->position = std::clamp(position, c->minimum, std::max(c->minimum, c->maximum));
+  if (!c || c->kind != ControlKind::TrackBar) return;
+  c->position = std::clamp(position, c->minimum, std::max(c->minimum, c->maximum));
+  desktop_.RepaintWindow(f->window);
 }
 
 void SimForms::ShowHints(bool on, const FormFont& font) {

@@ -37,7 +37,9 @@ inline constexpr int No = 7;
 // Edit: one line of text the user types (its caption is the text). ComboBox:
 // a drop-down list to pick one of the items. GroupBox: a captioned frame.
 // UpDown: arrows stepping the number in the edit named as its buddy.
-enum class ControlKind { Label, Button, CheckBox, Picture, Edit, ComboBox, GroupBox, UpDown };
+// RadioButton: one choice of a group; radio buttons declared one after another
+// form a group, and checking one unchecks the others of its group.
+enum class ControlKind { Label, Button, CheckBox, Picture, Edit, ComboBox, GroupBox, UpDown, RadioButton };
 
 struct FormFont {
   std::string face = "MS Sans Serif";
@@ -83,6 +85,12 @@ struct FormSpec {
 
   ControlSpec* Control(std::string_view controlName);
   const ControlSpec* Control(std::string_view controlName) const;
+  // The radio buttons of the group a control belongs to, as indexes into
+  // `controls` (empty for a control that is no radio button).
+  std::vector<std::size_t> RadioGroupOf(std::size_t index) const;
+  // Checks a radio button and unchecks the rest of its group; returns the
+  // indexes of the group's buttons, whose state the backend then shows.
+  std::vector<std::size_t> CheckRadio(std::size_t index);
 };
 
 enum class FormEvent { Click, Change, Close, Help };

@@ -179,9 +179,36 @@ void DrawUpDown(Painter& p, const ControlSpec& c) {
   }
 }
 
+// The round sunken box of a radio button, with a dot when it is the choice.
+void DrawRadioButton(Painter& p, const ControlSpec& c) {
+  const Rect& r = c.bounds;
+  static constexpr std::array<const char*, 12> ring = {"....SSSS....", "..SSDDDDSS..", ".SDD....DDL.", ".SD......FL.",
+                                                       "SD........FL", "SD........FL", "SD........FL", "SD........FL",
+                                                       ".SF......FL.", ".SFF....FFL.", "..LLFFFFLL..", "....LLLL...."};
+  static constexpr std::array<const char*, 4> dot = {".XX.", "XXXX", "XXXX", ".XX."};
+  constexpr int box = 12;
+  int bx = r.left, by = r.top + (r.Height() - box) / 2;
+  p.Fill(bx + 2, by + 2, bx + box - 2, by + box - 2, c.enabled ? Light : Face);
+  for (int y = 0; y < box; ++y)
+    for (int x = 0; x < box; ++x) {
+      const char k = ring[static_cast<std::size_t>(y)][x];
+      if (k == '.') continue;
+      const gfx::Color col = k == 'S' ? Shadow : k == 'D' ? DarkShadow : k == 'F' ? Face : Light;
+      p.Fill(bx + x, by + y, bx + x + 1, by + y + 1, col);
+    }
+  if (c.checked)
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 4; ++x)
+        if (dot[static_cast<std::size_t>(y)][x] == 'X')
+          p.Fill(bx + 4 + x, by + 4 + y, bx + 5 + x, by + 5 + y, c.enabled ? Text : Shadow);
+  int lh = p.LineHeight(c.bold);
+  p.Lines({c.caption}, r.left + box + 5, r.top + (r.Height() - lh) / 2, r.Width(), false, c.enabled, c.bold);
+}
+
 // One entry per control kind, in the order of the enumeration.
 using DrawFn = void (*)(Painter&, const ControlSpec&);
-constexpr DrawFn Draw[] = {DrawLabel, DrawButton, DrawCheckBox, DrawPicture, DrawEdit, DrawComboBox, DrawGroupBox, DrawUpDown};
+constexpr DrawFn Draw[] = {DrawLabel,    DrawButton,   DrawCheckBox, DrawPicture,    DrawEdit,
+                           DrawComboBox, DrawGroupBox, DrawUpDown,   DrawRadioButton};
 
 }  // namespace
 

@@ -56,6 +56,9 @@ void Clicked(HWND hwnd, int index) {
   ControlSpec& c = f->spec.controls[static_cast<std::size_t>(index)];
   if (c.kind == ControlKind::CheckBox)
     c.checked = SendMessageA(f->controls[static_cast<std::size_t>(index)], BM_GETCHECK, 0, 0) == BST_CHECKED;
+  if (c.kind == ControlKind::RadioButton)
+    for (std::size_t i : f->spec.CheckRadio(static_cast<std::size_t>(index)))
+      SendMessageA(f->controls[i], BM_SETCHECK, f->spec.controls[i].checked ? BST_CHECKED : BST_UNCHECKED, 0);
   int result = c.kind == ControlKind::Button ? c.modalResult : modal::None;
   std::string name = c.name;
   Fire(*f, FormEvent::Click, name);
@@ -91,7 +94,8 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         int index = id - FirstControlId;
         const ControlSpec* c =
             id >= FirstControlId && index < static_cast<int>(f->spec.controls.size()) ? &f->spec.controls[static_cast<std::size_t>(index)] : nullptr;
-        if (c && (c->kind == ControlKind::Button || c->kind == ControlKind::CheckBox) && HIWORD(wParam) == BN_CLICKED) {
+        if (c && (c->kind == ControlKind::Button || c->kind == ControlKind::CheckBox || c->kind == ControlKind::RadioButton) &&
+            HIWORD(wParam) == BN_CLICKED) {
           Clicked(hwnd, index);
           return 0;
         }
@@ -157,7 +161,15 @@ Styles StylesOf(const FormSpec& s) {
   return {style, ex};
 }
 
-HWND MakeControl(HWND parent, const ControlSpec& c, int index, HFONT font, HFONT bold) {
+// A group of radio buttons starts at its first button and ends at the next
+// control, which starts a group of its own (the dialog manager's WS_GROUP).
+bool StartsGroup(const FormSpec& s, std::size_t index) {
+  const bool radio = s.controls[index].kind == ControlKind::RadioButton;
+  const bool afterRadio = index > 0 && s.controls[index - 1].kind == ControlKind::RadioButton;
+  return radio != afterRadio;
+}
+
+HWND MakeControl(HWND parent, const ControlSpec& c, int index, HFONT font, HFONT bold, bool startsGroup) {
   const ControlKindEntry* kind = KindEntry(c);
   if (!kind) return nullptr;
   if (c.kind == ControlKind::UpDown) {
@@ -168,6 +180,7 @@ HWND MakeControl(HWND parent, const ControlSpec& c, int index, HFONT font, HFONT
     }
   }
   DWORD style = WS_CHILD | kind->style;
+  if (startsGroup) style |= WS_GROUP | (c.kind == ControlKind::RadioButton ? WS_TABSTOP : 0);
   if (c.visible) style |= WS_VISIBLE;
   if (!c.enabled) style |= WS_DISABLED;
   // A drop-down list's height is that of its list when open.
@@ -180,7 +193,8 @@ HWND MakeControl(HWND parent, const ControlSpec& c, int index, HFONT font, HFONT
                            GetModuleHandleA(nullptr), nullptr);
   if (!h) return nullptr;
   SendMessageA(h, WM_SETFONT, reinterpret_cast<WPARAM>(c.bold ? bold : font), FALSE);
-  if (c.kind == ControlKind::CheckBox) SendMessageA(h, BM_SETCHECK, c.checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  if (c.kind == ControlKind::CheckBox || c.kind == ControlKind::RadioButton)
+    SendMessageA(h, BM_SETCHECK, c.checked ? BST_CHECKED : BST_UNCHECKED, 0);
   if (c.kind == ControlKind::ComboBox) {
     for (const auto& item : c.items) SendMessageA(h, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
     SendMessageA(h, CB_SETCURSEL, static_cast<WPARAM>(c.itemIndex), 0);
@@ -247,7 +261,7 @@ FormHandle Win32Forms::Create(const FormSpec& spec, FormListener* listener) {
   if (!f->hwnd) return {};
   SetWindowLongPtrA(f->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(f.get()));
   for (std::size_t i = 0; i < spec.controls.size(); ++i)
-    f->controls.push_back(MakeControl(f->hwnd, spec.controls[i], static_cast<int>(i), f->font, f->bold));
+    f->controls.push_back(MakeControl(f->hwnd, spec.controls[i], static_cast<int>(i), f->font, f->bold, StartsGroup(spec, i)));
   for (std::size_t i = 0; i < spec.controls.size(); ++i) JoinBuddy(*f, i);
   FormHandle h = f->handle;
   forms_[h.value] = std::move(f);
@@ -353,8 +367,15 @@ void Win32Forms::SetChecked(FormHandle h, std::string_view control, bool checked
   Win32Form* f = Find(h);
   int i = f ? IndexOf(*f, control) : -1;
   if (i < 0) return;
-  f->spec.controls[static_cast<std::size_t>(i)].checked = checked;
-  SendMessageA(f->controls[static_cast<std::size_t>(i)], BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  const auto index = static_cast<std::size_t>(i);
+  // Checking a radio button unchecks the rest of its group, as a click does.
+  std::vector<std::size_t> changed{index};
+  if (f->spec.controls[index].kind == ControlKind::RadioButton && checked)
+    changed = f->spec.CheckRadio(index);
+  else
+    f->spec.controls[index].checked = checked;
+  for (std::size_t k : changed)
+    SendMessageA(f->controls[k], BM_SETCHECK, f->spec.controls[k].checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 bool Win32Forms::Checked(FormHandle h, std::string_view control) {

@@ -161,7 +161,7 @@ bool TBlankTool::PrepareCover() {
 }
 
 void TBlankTool::Start() {
-  shownStyle_ = CoverStyle <= CoverShadeStyle ? CoverStyle : CoverColorStyle;
+  shownStyle_ = CoverStyle <= CoverShadeStyle ? CoverStyle : std::uint8_t{CoverColorStyle};
   shownColor_ = CoverColor;
   // A cover that cannot be made is black for this time only: the profile
   // keeps the presenter's choice.

@@ -68,7 +68,7 @@ void TZoomTool::LoadSettings(store::TXRLIniFile&) {
   LoadFlag("I", ZoomAtOnce);
 }
 
-void TZoomTool::ApplySettings() { IconIndex = StyleIcons[ZoomStyle <= ZoomWindow ? ZoomStyle : ZoomAuto2x]; }
+void TZoomTool::ApplySettings() { IconIndex = StyleIcons[ZoomStyle <= ZoomWindow ? ZoomStyle : 0]; }
 
 void TZoomTool::Configure() {
   // A running zoom holds the cursor: the dialog gets it free, in the middle

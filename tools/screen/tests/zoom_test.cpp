@@ -144,8 +144,8 @@ TEST_F(ScreenToolTest, WithoutZoomAtOnceTheFirstPressZoomsWhereItIs) {
   Press(Button::Left);
   Release(Button::Left);
   EXPECT_TRUE(zoom.Zoomed);
-  // 4x: 200 x 150 around (600, 100), pushed down to the top edge.
-  auto cmp = gfx::testing::CompareBitmaps(Screen(), Replicated(800, 600, 4, 500, 0), "press_600_100");
+  // 4x: 200 x 150 around (600, 100), from (500, 25).
+  auto cmp = gfx::testing::CompareBitmaps(Screen(), Replicated(800, 600, 4, 500, 25), "press_600_100");
   EXPECT_TRUE(cmp.equal) << cmp.message;
 }
 

@@ -40,8 +40,8 @@ platform::Rect ZoomSource(platform::Point centre, const ZoomSourceSize& size, in
 
 platform::Rect ZoomCursorClip(platform::Point screenOrigin, const ZoomSourceSize& size, int screenWidth,
                               int screenHeight) {
-  return {screenOrigin.x + size.hw, screenOrigin.y + size.hh, screenOrigin.x + screenWidth - size.hw,
-          screenOrigin.y + screenHeight - size.hh};
+  return {screenOrigin.x + size.hw, screenOrigin.y + size.hh, screenOrigin.x + screenWidth - size.hw + 1,
+          screenOrigin.y + screenHeight - size.hh + 1};
 }
 
 platform::Point FrameCorner(platform::Rect frame, platform::Point p, bool proportional, int screenWidth,

@@ -23,7 +23,11 @@ ZoomSourceSize FrameZoomSize(platform::Rect frame);
 platform::Rect ZoomSource(platform::Point centre, const ZoomSourceSize& size, int screenWidth, int screenHeight);
 
 // Where the cursor (the source's centre) may go while zoomed, in screen
-// coordinates: (X0 + hw, Y0 + hh) to (X0 + W - hw, Y0 + H - hh).
+// coordinates: from (X0 + hw, Y0 + hh) to (X0 + W - hw, Y0 + H - hh), both
+// corners included. The clip rectangle leaves out its right column and
+// bottom row, so it reaches one pixel further: a cursor held one short of
+// the far corner would never show the screen's last column and row, and the
+// clip pulling the cursor in would shift the view by a pixel.
 platform::Rect ZoomCursorClip(platform::Point screenOrigin, const ZoomSourceSize& size, int screenWidth,
                               int screenHeight);
 

@@ -83,7 +83,9 @@ TEST_F(ScreenToolTest, PanningFollowsThePointerOverTheFrozenScreen) {
 
 // Where the cursor may go while zoomed: the source's centre stays where the
 // source lies inside the screen. 1024 x 768 at 2x gives (256, 192) to
-// (768, 576); the frame of the zoom window gives its own halves.
+// (768, 576), both included (the clip rectangle leaves out its right column
+// and bottom row); the frame of the zoom window gives its own halves. At the
+// far corner the view shows the screen's last column and row.
 struct ClipCase {
   const char* name;
   platform::sim::DesktopOptions desk;
@@ -98,6 +100,7 @@ class CursorClip : public ScreenToolTest, public ::testing::WithParamInterface<C
 
 TEST_P(CursorClip, HoldsTheCursorWhileZoomedAndFreesItAtTheEnd) {
   const ClipCase& c = GetParam();
+  ShowCoordinates();
   TZoomTool& zoom = Fire<TZoomTool>([&](TZoomTool& t) { t.ZoomStyle = c.style; });
   if (c.style == ZoomWindow) {
     // A frame from (100, 100) dragged to (420, 340): 4:3, so proportional
@@ -113,6 +116,12 @@ TEST_P(CursorClip, HoldsTheCursorWhileZoomedAndFreesItAtTheEnd) {
   // The cursor cannot leave it.
   Move(0, 0);
   EXPECT_EQ(desktop().cursor, (platform::Point{c.clip.left, c.clip.top}));
+  Move(5000, 5000);
+  EXPECT_EQ(desktop().cursor, (platform::Point{c.clip.right - 1, c.clip.bottom - 1}));
+  const int w = c.desk.primaryMonitor.Width(), h = c.desk.primaryMonitor.Height();
+  const int sw = 2 * zoom.ZoomSize.hw, sh = 2 * zoom.ZoomSize.hh;
+  EXPECT_EQ(At(0, 0), Encoded(w - sw, h - sh));
+  EXPECT_EQ(At(w - 1, h - 1), Encoded(w - 1, h - 1));
   Key(27);  // Esc ends the zoom
   EXPECT_FALSE(zoom.Running);
   EXPECT_FALSE(desktop().cursorClip.has_value());
@@ -122,11 +131,11 @@ TEST_P(CursorClip, HoldsTheCursorWhileZoomedAndFreesItAtTheEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CursorClip,
-    ::testing::Values(ClipCase{"x2_1024x768", Monitor(1024, 768), ZoomAuto2x, {256, 192, 768, 576}},
-                      ClipCase{"x3_1024x768", Monitor(1024, 768), ZoomAuto3x, {170, 128, 854, 640}},
-                      ClipCase{"x4_1920x1080", Monitor(1920, 1080), ZoomAuto4x, {240, 135, 1680, 945}},
-                      ClipCase{"x2_1366x768", Monitor(1366, 768), ZoomAuto2x, {341, 192, 1025, 576}},
-                      ClipCase{"frame_320x240_800x600", Monitor(800, 600), ZoomWindow, {160, 120, 640, 480}}),
+    ::testing::Values(ClipCase{"x2_1024x768", Monitor(1024, 768), ZoomAuto2x, {256, 192, 769, 577}},
+                      ClipCase{"x3_1024x768", Monitor(1024, 768), ZoomAuto3x, {170, 128, 855, 641}},
+                      ClipCase{"x4_1920x1080", Monitor(1920, 1080), ZoomAuto4x, {240, 135, 1681, 946}},
+                      ClipCase{"x2_1366x768", Monitor(1366, 768), ZoomAuto2x, {341, 192, 1026, 577}},
+                      ClipCase{"frame_320x240_800x600", Monitor(800, 600), ZoomWindow, {160, 120, 641, 481}}),
     [](const ::testing::TestParamInfo<ClipCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ScreenToolTest, WithoutZoomAtOnceTheFirstPressZoomsWhereItIs) {
@@ -293,7 +302,7 @@ TEST_F(ScreenToolTest, TheDialogFreesTheCursorWhileTheZoomRuns) {
   ASSERT_GE(steps.size(), 4u);
   EXPECT_EQ(steps.front(), "cursor unclip");
   EXPECT_NE(steps[1].find("TZoomConfig shown"), std::string::npos);
-  EXPECT_EQ(steps.back(), "cursor clip 200,150,600,450");
+  EXPECT_EQ(steps.back(), "cursor clip 200,150,601,451");
   EXPECT_EQ(desktop().cursor, (platform::Point{300, 300}));
 }
 

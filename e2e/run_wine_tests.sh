@@ -225,9 +225,12 @@ HOOK_CODES=(3020 3001 3240 3090)
 # for the tool window checks.
 CLIP_TEXT="Velmora clipboard check = ok"
 PEN_CODE=3241
+ZOOM_CODE=3242
+REVEAL_CODE=3243
+REVEAL_COLOR=4227136  # 0x408040: the same word as 0x00BBGGRR and as the screen's 0x00RRGGBB
 {
   echo "[Trigger Count]"
-  echo "TriggerCount=$((${#HOOK_CODES[@]} + 7))"
+  echo "TriggerCount=$((${#HOOK_CODES[@]} + 9))"
   echo "[Triggers]"
   for k in "${!HOOK_CODES[@]}"; do
     echo "${k}_ID=${HOOK_CODES[k]}"
@@ -247,6 +250,11 @@ PEN_CODE=3241
   printf '%s\n' "${k}_ID=204" "${k}__#T=TPowerpointTool" "${k}__Command=2"
   k=$((k + 1))
   printf '%s\n' "${k}_ID=$PEN_CODE" "${k}__#T=TPenTool"
+  # The zoom (2x, at once) and hide and reveal (a colour cover lifted downward).
+  k=$((k + 1))
+  printf '%s\n' "${k}_ID=$ZOOM_CODE" "${k}__#T=TZoomTool" "${k}__S=0" "${k}__I=1"
+  k=$((k + 1))
+  printf '%s\n' "${k}_ID=$REVEAL_CODE" "${k}__#T=TBlankTool" "${k}__S=0" "${k}__D=1" "${k}__C=$REVEAL_COLOR"
 } >"$WORK/hooks.kvx"
 # +setupapi shows each HID enumeration of the remote-device library's retries.
 WINEDEBUG=-all,+debugstr,+setupapi wine "$PROGRAM" "$(winpath "$WORK/hooks.kvx")" -DEBUG >"$WORK/first.out" 2>"$WORK/first.err" &
@@ -684,6 +692,71 @@ else
     fi
   else
     for c in "${TOOL_CHECKS[@]}"; do fail "$c" "the pen did not start on command 103 $PEN_CODE"; done
+  fi
+  stop_beneath
+fi
+# ---- zoom and hide and reveal, by pixels ----
+# Over the window beneath (grey, 800 x 700, its corner in view) the zoom at
+# once magnifies the 512 x 384 source around the pointer at (800, 700),
+# pushed inside the 1024 x 768 screen to (512, 384): every pixel of the screen
+# must be the frozen screen's pixel at (512 + x div 2, 384 + y div 2). Hide
+# and reveal then covers the screen with its colour and, with the pointer
+# moved to row 300, shows the frozen screen above that row and the colour
+# from it down.
+ZR_CHECKS=("zoom 2x replicates the frozen screen around the pointer" "hide and reveal uncovers down to the pointer")
+# after.raw before.raw zoom|reveal: "same" or what differs.
+screen_matches() {
+  python3 - "$1" "$2" "$3" "$REVEAL_COLOR" <<'PY'
+import struct, sys
+after, before, kind, color = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
+W, H = 1024, 768
+a = struct.unpack("<%dI" % (W * H), open(after, "rb").read())
+b = struct.unpack("<%dI" % (W * H), open(before, "rb").read())
+bad = []
+for y in range(H):
+    for x in range(W):
+        if kind == "zoom":
+            want = b[(384 + y // 2) * W + 512 + x // 2]
+        else:
+            want = color if y >= 300 else b[y * W + x]
+        if (a[y * W + x] ^ want) & 0xFFFFFF:
+            bad.append((x, y, a[y * W + x] & 0xFFFFFF, want & 0xFFFFFF))
+print("same" if not bad else "%d pixels differ, first %d,%d: %06X, not %06X" % ((len(bad),) + bad[0]))
+PY
+}
+if [[ ${2:-} == --standin ]]; then
+  for c in "${ZR_CHECKS[@]}"; do echo "skip $c: the stand-in program has no tools"; done
+elif ! start_beneath; then
+  for c in "${ZR_CHECKS[@]}"; do fail "$c" "the window beneath did not come up or take input"; done
+  stop_beneath
+else
+  probe send-input move:800,700 sleep:100 >/dev/null
+  probe capture-screen 0 0 1024 768 "$(winpath "$WORK/zr-before.raw")" >/dev/null
+  probe post TMainForm 0x46E 103 $ZOOM_CODE >/dev/null
+  if wait_debug_string "Velmora: tool start TZoomTool" 10; then
+    sleep 0.5
+    probe capture-screen 0 0 1024 768 "$(winpath "$WORK/zr-zoom.raw")" >/dev/null
+    got=$(screen_matches "$WORK/zr-zoom.raw" "$WORK/zr-before.raw" zoom)
+    [[ $got == same ]] && ok "${ZR_CHECKS[0]}" || fail "${ZR_CHECKS[0]}" "$got"
+    probe send-input down:right sleep:50 up:right sleep:100 >/dev/null
+    wait_debug_string "Velmora: tool deactivate TZoomTool" 5 >/dev/null
+    probe wait-gone TToolForm 5 >/dev/null
+  else
+    fail "${ZR_CHECKS[0]}" "the zoom did not start on command 103 $ZOOM_CODE"
+  fi
+  probe send-input move:400,500 sleep:100 >/dev/null
+  probe capture-screen 0 0 1024 768 "$(winpath "$WORK/zr-before.raw")" >/dev/null
+  probe post TMainForm 0x46E 103 $REVEAL_CODE >/dev/null
+  if wait_debug_string "Velmora: tool start TBlankTool" 10; then
+    probe send-input move:400,300 sleep:300 >/dev/null
+    probe capture-screen 0 0 1024 768 "$(winpath "$WORK/zr-reveal.raw")" >/dev/null
+    got=$(screen_matches "$WORK/zr-reveal.raw" "$WORK/zr-before.raw" reveal)
+    [[ $got == same ]] && ok "${ZR_CHECKS[1]}" || fail "${ZR_CHECKS[1]}" "$got"
+    probe send-input down:right sleep:50 up:right sleep:100 >/dev/null
+    wait_debug_string "Velmora: tool deactivate TBlankTool" 5 >/dev/null
+    probe wait-gone TToolForm 5 >/dev/null
+  else
+    fail "${ZR_CHECKS[1]}" "hide and reveal did not start on command 103 $REVEAL_CODE"
   fi
   stop_beneath
 fi

@@ -42,7 +42,11 @@ inline constexpr int No = 7;
 // that name it as their parent, and the controls that name a page as their
 // parent show only while that page is the active one. Memo: several lines of
 // text to read (its caption), wrapped at words, never typed into.
-enum class ControlKind { Label, Button, CheckBox, Picture, Edit, ComboBox, GroupBox, UpDown, TrackBar, PageControl, TabSheet, Memo };
+// RadioButton: one choice of a group; radio buttons declared one after another
+// form a group, and checking one unchecks the others of its group.
+enum class ControlKind {
+  Label, Button, CheckBox, Picture, Edit, ComboBox, GroupBox, UpDown, TrackBar, PageControl, TabSheet, Memo, RadioButton
+};
 
 struct FormFont {
   std::string face = "MS Sans Serif";
@@ -107,6 +111,12 @@ struct FormSpec {
   // and every track bar's position inside its range: what a backend does to a
   // declaration it realizes and after a page was hidden.
   void Settle();
+  // The radio buttons of the group a control belongs to, as indexes into
+  // `controls` (empty for a control that is no radio button).
+  std::vector<std::size_t> RadioGroupOf(std::size_t index) const;
+  // Checks a radio button and unchecks the rest of its group; returns the
+  // indexes of the group's buttons, whose state the backend then shows.
+  std::vector<std::size_t> CheckRadio(std::size_t index);
 };
 
 // The font a control is drawn in: the form's, or the form's face at the

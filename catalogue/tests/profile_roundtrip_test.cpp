@@ -77,6 +77,17 @@ TEST_F(ProfileRoundTripTest, StoredKeysComeBackAsWritten) {
       {"TPowerpointTool", "SlideNum", "999"},
       {"TPowerpointTool", "SlideNum", "0"},
       {"TPowerpointTool", "ResetAnimation", "1"},
+      {"TZoomTool", "S", "3"},
+      {"TZoomTool", "P", "0"},
+      {"TZoomTool", "PE", "0"},
+      {"TZoomTool", "I", "0"},
+      {"TBlankTool", "S", "2"},
+      {"TBlankTool", "D", "0"},
+      {"TBlankTool", "D", "3"},
+      {"TBlankTool", "C", "16777215"},
+      {"TBlankTool", "C", "-1"},
+      {"TBlankTool", "BF", "c:\\talks\\textures\\wood = oak; 2.jpg"},
+      {"TBlankTool", "BS", "2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.kind) + " " + c.key + "=" + c.value);

@@ -181,6 +181,32 @@ void DrawUpDown(Painter& p, const ControlSpec& c) {
   }
 }
 
+// The round sunken box of a radio button, with a dot when it is the choice.
+void DrawRadioButton(Painter& p, const ControlSpec& c) {
+  const Rect& r = c.bounds;
+  static constexpr std::array<const char*, 12> ring = {"....SSSS....", "..SSDDDDSS..", ".SDD....DDL.", ".SD......FL.",
+                                                       "SD........FL", "SD........FL", "SD........FL", "SD........FL",
+                                                       ".SF......FL.", ".SFF....FFL.", "..LLFFFFLL..", "....LLLL...."};
+  static constexpr std::array<const char*, 4> dot = {".XX.", "XXXX", "XXXX", ".XX."};
+  constexpr int box = 12;
+  int bx = r.left, by = r.top + (r.Height() - box) / 2;
+  p.Fill(bx + 2, by + 2, bx + box - 2, by + box - 2, c.enabled ? Light : Face);
+  for (int y = 0; y < box; ++y)
+    for (int x = 0; x < box; ++x) {
+      const char k = ring[static_cast<std::size_t>(y)][x];
+      if (k == '.') continue;
+      const gfx::Color col = k == 'S' ? Shadow : k == 'D' ? DarkShadow : k == 'F' ? Face : Light;
+      p.Fill(bx + x, by + y, bx + x + 1, by + y + 1, col);
+    }
+  if (c.checked)
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 4; ++x)
+        if (dot[static_cast<std::size_t>(y)][x] == 'X')
+          p.Fill(bx + 4 + x, by + 4 + y, bx + 5 + x, by + 5 + y, c.enabled ? Text : Shadow);
+  int lh = p.LineHeight(c.bold);
+  p.Lines({c.caption}, r.left + box + 5, r.top + (r.Height() - lh) / 2, r.Width(), false, c.enabled, c.bold);
+}
+
 // The slider: a sunken channel, a tick under every position (when they are
 // not too dense to tell apart) and a raised thumb at the position.
 void DrawTrackBar(Painter& p, const ControlSpec& c) {
@@ -248,8 +274,9 @@ void Plain(Painter& p, const FormSpec&, const ControlSpec& c) {
 void DrawNothing(Painter&, const FormSpec&, const ControlSpec&) {}
 constexpr DrawFn Draw[] = {Plain<DrawLabel>,    Plain<DrawButton>,    Plain<DrawCheckBox>, Plain<DrawPicture>,
                            Plain<DrawEdit>,     Plain<DrawComboBox>,  Plain<DrawGroupBox>, Plain<DrawUpDown>,
-                           Plain<DrawTrackBar>, DrawPageControl,      DrawNothing,         Plain<DrawMemo>};
-static_assert(std::size(Draw) == static_cast<std::size_t>(ControlKind::Memo) + 1, "one entry per control kind");
+                           Plain<DrawTrackBar>, DrawPageControl,      DrawNothing,         Plain<DrawMemo>,
+                           Plain<DrawRadioButton>};
+static_assert(std::size(Draw) == static_cast<std::size_t>(ControlKind::RadioButton) + 1, "one entry per control kind");
 
 }  // namespace
 

@@ -90,6 +90,7 @@ bool ClickControl(SimDesktop& d, SimForm& f, std::string_view name) {
   if (tab) return ActivatePage(d, f, *c);
   FormHandle h = f.handle;
   if (c->kind == ControlKind::CheckBox) c->checked = !c->checked;
+  if (c->kind == ControlKind::RadioButton) f.spec.CheckRadio(static_cast<std::size_t>(c - f.spec.controls.data()));
   int result = c->kind == ControlKind::Button ? c->modalResult : modal::None;
   Fire(d, f, FormEvent::Click, name);
   // The handler may have closed the form; a button's modal result ends the run
@@ -311,7 +312,13 @@ void SimForms::SetCaption(FormHandle h, std::string_view control, std::string_vi
 
 void SimForms::SetChecked(FormHandle h, std::string_view control, bool checked) {
   if (SimForm* f = desktop_.Form(h)) {
-    if (ControlSpec* c = f->spec.Control(control)) c->checked = checked;
+    if (ControlSpec* c = f->spec.Control(control)) {
+      // Checking a radio button unchecks the rest of its group, as the system does.
+      if (c->kind == ControlKind::RadioButton && checked)
+        f->spec.CheckRadio(static_cast<std::size_t>(c - f->spec.controls.data()));
+      else
+        c->checked = checked;
+    }
     desktop_.RepaintWindow(f->window);
   }
 }

@@ -135,6 +135,9 @@ void Clicked(HWND hwnd, int index) {
   ControlSpec& c = f->spec.controls[static_cast<std::size_t>(index)];
   if (c.kind == ControlKind::CheckBox)
     c.checked = SendMessageA(f->controls[static_cast<std::size_t>(index)], BM_GETCHECK, 0, 0) == BST_CHECKED;
+  if (c.kind == ControlKind::RadioButton)
+    for (std::size_t i : f->spec.CheckRadio(static_cast<std::size_t>(index)))
+      SendMessageA(f->controls[i], BM_SETCHECK, f->spec.controls[i].checked ? BST_CHECKED : BST_UNCHECKED, 0);
   int result = c.kind == ControlKind::Button ? c.modalResult : modal::None;
   std::string name = c.name;
   Fire(*f, FormEvent::Click, name);
@@ -170,7 +173,8 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         int index = id - FirstControlId;
         const ControlSpec* c =
             id >= FirstControlId && index < static_cast<int>(f->spec.controls.size()) ? &f->spec.controls[static_cast<std::size_t>(index)] : nullptr;
-        if (c && (c->kind == ControlKind::Button || c->kind == ControlKind::CheckBox) && HIWORD(wParam) == BN_CLICKED) {
+        if (c && (c->kind == ControlKind::Button || c->kind == ControlKind::CheckBox || c->kind == ControlKind::RadioButton) &&
+            HIWORD(wParam) == BN_CLICKED) {
           Clicked(hwnd, index);
           return 0;
         }
@@ -259,6 +263,14 @@ Styles StylesOf(const FormSpec& s) {
   return {style, ex};
 }
 
+// A group of radio buttons starts at its first button and ends at the next
+// control, which starts a group of its own (the dialog manager's WS_GROUP).
+bool StartsGroup(const FormSpec& s, std::size_t index) {
+  const bool radio = s.controls[index].kind == ControlKind::RadioButton;
+  const bool afterRadio = index > 0 && s.controls[index - 1].kind == ControlKind::RadioButton;
+  return radio != afterRadio;
+}
+
 HWND MakeControl(HWND parent, Win32Form& f, std::size_t index) {
   const ControlSpec& c = f.spec.controls[index];
   const ControlKindEntry* kind = KindEntry(c);
@@ -266,6 +278,7 @@ HWND MakeControl(HWND parent, Win32Form& f, std::size_t index) {
   InitCommonControlClasses();
   bool edit = c.kind == ControlKind::Edit || c.kind == ControlKind::Memo;
   DWORD style = WS_CHILD | kind->style;
+  if (StartsGroup(f.spec, index)) style |= WS_GROUP | (c.kind == ControlKind::RadioButton ? WS_TABSTOP : 0);
   if (f.spec.Shows(c)) style |= WS_VISIBLE;
   if (!c.enabled) style |= WS_DISABLED;
   // A drop-down list's height is that of its list when open.
@@ -286,7 +299,8 @@ HWND MakeControl(HWND parent, Win32Form& f, std::size_t index) {
     f.ownFonts.push_back(font);
   }
   SendMessageA(h, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  if (c.kind == ControlKind::CheckBox) SendMessageA(h, BM_SETCHECK, c.checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  if (c.kind == ControlKind::CheckBox || c.kind == ControlKind::RadioButton)
+    SendMessageA(h, BM_SETCHECK, c.checked ? BST_CHECKED : BST_UNCHECKED, 0);
   if (c.kind == ControlKind::ComboBox) {
     for (const auto& item : c.items) SendMessageA(h, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
     SendMessageA(h, CB_SETCURSEL, static_cast<WPARAM>(c.itemIndex), 0);
@@ -521,8 +535,15 @@ void Win32Forms::SetChecked(FormHandle h, std::string_view control, bool checked
   Win32Form* f = Find(h);
   int i = f ? IndexOf(*f, control) : -1;
   if (i < 0) return;
-  f->spec.controls[static_cast<std::size_t>(i)].checked = checked;
-  SendMessageA(f->controls[static_cast<std::size_t>(i)], BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  const auto index = static_cast<std::size_t>(i);
+  // Checking a radio button unchecks the rest of its group, as a click does.
+  std::vector<std::size_t> changed{index};
+  if (f->spec.controls[index].kind == ControlKind::RadioButton && checked)
+    changed = f->spec.CheckRadio(index);
+  else
+    f->spec.controls[index].checked = checked;
+  for (std::size_t k : changed)
+    SendMessageA(f->controls[k], BM_SETCHECK, f->spec.controls[k].checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 bool Win32Forms::Checked(FormHandle h, std::string_view control) {

@@ -7,6 +7,7 @@
 #include "forms/f_form.h"
 #include "platform/platform.h"
 #include "tools/common/slide_show.h"
+#include "tools/common/transitions.h"
 
 namespace tools::common {
 namespace {
@@ -43,6 +44,7 @@ void CloseAutomationForm() {
 void RegisterSteps(base::ProgramSteps& steps) {
   steps.Add("Open AutomationForm", OpenAutomationForm);
   steps.Add("Close Forms", CloseAutomationForm);
+  RegisterEffectSteps(steps);
 }
 
 bool AutomationFormOpen() { return static_cast<bool>(State().form); }

@@ -9,7 +9,8 @@ class ProgramSteps;
 
 namespace tools::common {
 
-// "Open AutomationForm" and "Close Forms".
+// "Open AutomationForm" and "Close Forms", and the transition effects' steps
+// (transitions.h).
 void RegisterSteps(base::ProgramSteps& steps);
 // Whether the hidden window is there (it is from the forms' opening to their closing).
 bool AutomationFormOpen();

@@ -4,6 +4,7 @@
 
 #include "base/strings.h"
 #include "platform/platform.h"
+#include "platform/sim/sim_process.h"
 
 namespace kinhook::sim {
 namespace {
@@ -56,9 +57,15 @@ void CloseBlock(BlockView v) {
   shm.CloseMapping(platform::MappingHandle{v.token});
 }
 
+// The library's globals in the simulated process the call runs in.
+KeptBlock* KeptView() {
+  auto* process = dynamic_cast<platform::sim::SimProcess*>(&platform::os());
+  return process ? &process->LibraryData<KeptBlock>() : nullptr;
+}
+
 constexpr Environment environment{TickCount,  ButtonDown,  KeyDown, ButtonsSwapped, RestoreButtons,
                                   CursorPos,  SetCursorPos, Sleep,  ControlWindowProcess, Post,
-                                  OverToolbar, InvertLine,  OpenBlock, CloseBlock};
+                                  OverToolbar, InvertLine,  OpenBlock, CloseBlock, KeptView};
 
 platform::HookVerdict ToPlatform(Verdict v) {
   return v == Swallow ? platform::HookVerdict::Swallow

@@ -25,6 +25,8 @@
 #include "text/help_files.h"
 #include "tool/T_tool.h"
 #include "tool/tool_state.h"
+#include "toolwindow/media_center.h"
+#include "toolwindow/tool_windows.h"
 #include "tools/common/slide_show.h"
 #include "triggers/a_trigger.h"
 
@@ -62,12 +64,6 @@ void Unlabelled(const char* step) {
 }
 
 void Dispatch(std::int64_t code) { triggers::FireEvent(static_cast<int>(code)); }
-
-// Code 106: end the active tool. (Releasing the shared tool window, after the
-// drawing board has stored its page, joins here with the tool window.)
-void ExitToolWindows() {
-  if (tool::TTool* t = tool::ActiveTool()) t->Deactivate();
-}
 
 bool PendingActivationDueSoon() {
   const tool::ToolState& t = tool::State();
@@ -150,7 +146,7 @@ Outcome HandleCommand(std::uint32_t code, std::int64_t lParam) {
       Dispatch(lParam);
       return Outcome::Handled;
     case shared::CmdEscape:
-      ExitToolWindows();
+      toolwindow::ExitToolWindows();
       return Outcome::Handled;
     case shared::CmdEndActiveTool:
       if (active) active->Deactivate();
@@ -229,14 +225,15 @@ void FastTimerTick() {
 }
 
 // Every second. The remote library's start-up retry (until one call opened
-// the device; nothing is shown while there is none), the slide show's
-// changes, then, with ScheduledEnabled, the scheduled events. The tray icon
-// and the taskbar after Media Center (before the slide show) join here with
-// their rooms.
+// the device; nothing is shown while there is none), the taskbar a Media
+// Center shrink hid (before the slide show), the slide show's changes, then,
+// with ScheduledEnabled, the scheduled events. The tray icon joins here with
+// its room.
 void SecondTimerTick() {
   AppState& a = State();
   if (a.Starting || a.Closing) return;
   if (a.remote && !a.RemoteOpened) a.RemoteOpened = a.remote->InitRemote(ControlWindowHandle().value) != 0;
+  toolwindow::RestoreTaskbar();
   tools::common::CheckSlideShow();
   if (session::Prefs().ScheduledEnabled) schedule::CheckSchedule(platform::os().clock().LocalNow());
 }

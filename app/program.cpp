@@ -14,7 +14,12 @@
 #include "session/command_line.h"
 #include "session/session_state.h"
 #include "text/text_state.h"
+#include "shared/key_table.h"
 #include "tool/tool_state.h"
+#include "tools/common/key_sender.h"
+#include "toolwindow/media_center.h"
+#include "toolwindow/tool_windows.h"
+#include "toolwindow/toolwindow_state.h"
 #include "tools/common/f_automation.h"
 #include "triggers/a_trigger.h"
 
@@ -39,6 +44,9 @@ Program::Program(shared::HookLibrary& hooks, platform::ProgramResources* resourc
   text::State();
   resources::State();
   forms::State().host = this;
+  // The tool windows' state before the tools': every tool gives its window
+  // back as it goes, so the windows must outlive them all.
+  toolwindow::State().host = this;
   tool::State().host = this;
   triggers::State();
   profile::State().host = this;
@@ -106,15 +114,14 @@ int VelmoraProgram(shared::HookLibrary& hooks, shared::RemoteLibrary& remote) {
 }
 
 // ---- what the tools ask of the program ----
-// The tool window, the pickers, DirectInput, the page sorter, the editor and
-// Media Center are rooms of their own that join the program with their
-// issues; until then a screen tool runs without a window, capture falls back
-// on the hook library's cursor lock, and nothing needs to make room.
+// DirectInput, the page sorter and the editor are rooms of their own that join
+// the program with their issues; until then capture falls back on the hook
+// library's cursor lock, and nothing of theirs needs to make room.
 
-void Program::AttachToolWindow(tool::TTool&) {}
-void Program::ReleaseToolWindow(tool::TTool&) {}
-void Program::StepColorPicker(bool) {}
-void Program::StepWidthPicker(bool) {}
+void Program::AttachToolWindow(tool::TTool& tool) { toolwindow::AttachToolWindow(tool); }
+void Program::ReleaseToolWindow(tool::TTool& tool) { toolwindow::DetachToolWindow(tool); }
+void Program::StepColorPicker(bool forward) { toolwindow::StepColorPicker(forward); }
+void Program::StepWidthPicker(bool forward) { toolwindow::StepWidthPicker(forward); }
 bool Program::StartMouseCapture() { return false; }
 void Program::StopMouseCapture() {}
 
@@ -136,9 +143,23 @@ void Program::StartHiResTimer(int interval, int resolution) {
 void Program::StopHiResTimer() { hooks_.StopHiResTimer(); }
 bool Program::ClosePageSorter() { return false; }
 bool Program::HideEditorForTool() { return false; }
-bool Program::MediaCenterFillsScreen() { return false; }
-void Program::ShrinkMediaCenter() {}
+bool Program::MediaCenterFillsScreen() { return toolwindow::MediaCenterFillsScreen(); }
+void Program::ShrinkMediaCenter() { toolwindow::ShrinkMediaCenter(); }
 void Program::RefreshToolButton(tool::TTool&) {}
+
+// ---- what the tool windows ask ----
+// The drawing board's pages and its sorter join here with the drawing board;
+// until then the shared window has no page to start at or to store.
+
+void Program::SharedWindowOpened() {}
+void Program::StorePageBeforeExit() {}
+void Program::TogglePageSorter() {}
+
+// Media Center leaves full screen on Alt+Enter, which it takes while it has
+// the keyboard: the command tools' key sender presses it there.
+void Program::SendAltEnter(int holdMs) {
+  tools::common::SendKeyCombination(platform::os().windows().Foreground(), shared::ModAlt, 0x0D, holdMs);
+}
 
 // ---- what the forms ask ----
 

@@ -12,10 +12,14 @@
 #include "shared/hook_library.h"
 #include "shared/remote_library.h"
 #include "tool/tool_host.h"
+#include "toolwindow/toolwindow_host.h"
 
 namespace app {
 
-class Program final : private tool::ToolHost, private forms::FormsHost, private profile::ProfileHost {
+class Program final : private tool::ToolHost,
+                      private toolwindow::ToolWindowHost,
+                      private forms::FormsHost,
+                      private profile::ProfileHost {
  public:
   // `resources` may be none: the program then runs without pictures or
   // cursors; `remote` may be none: it then never sees the hand-held device.
@@ -49,6 +53,11 @@ class Program final : private tool::ToolHost, private forms::FormsHost, private 
   bool MediaCenterFillsScreen() override;
   void ShrinkMediaCenter() override;
   void RefreshToolButton(tool::TTool& tool) override;
+  // toolwindow::ToolWindowHost
+  void SharedWindowOpened() override;
+  void StorePageBeforeExit() override;
+  void TogglePageSorter() override;
+  void SendAltEnter(int holdMs) override;
   // forms::FormsHost
   platform::WindowHandle ConfigurationWindow() override;
   void HelpRequested() override;

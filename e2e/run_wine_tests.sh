@@ -84,12 +84,15 @@ timeout 10 wineserver -p 2>/dev/null
 
 winpath() { echo "Z:$(tr / '\\' <<<"$1")"; }
 probe() { WINEDEBUG=-all timeout 40 wine "$PROBE" "$@" 2>>"$WORK/probe.err" | tr -d '\r'; return "${PIPESTATUS[0]}"; }
-# Debugger output of the program under test, one string a line.
-debug_strings() { sed -n 's/^.*:debugstr:OutputDebugStringA "\(.*\)"$/\1/p' "$WORK/first.err"; }
-wait_debug_string() {  # TEXT SECONDS
+# Debugger output of the program under test (or of the given stderr file), one string a line.
+debug_strings() {
+  local file=${1:-$WORK/first.err}
+  [[ -f $file ]] && sed -n 's/^.*:debugstr:OutputDebugStringA "\(.*\)"$/\1/p' "$file"
+}
+wait_debug_string() {  # TEXT SECONDS [STDERR-FILE]
   local end=$((SECONDS + $2))
   while ((SECONDS < end)); do
-    debug_strings | grep -qxF "$1" && return 0
+    debug_strings "${3:-}" | grep -qxF "$1" && return 0
     sleep 0.2
   done
   return 1
@@ -108,14 +111,31 @@ if [[ -f $PLATFORM_CHECK ]]; then
   WINEDEBUG=-all timeout 60 wine "$PLATFORM_CHECK" 'C:\velmora check' -DEBUG 2>"$WORK/vplatform.err" |
     tr -d '\r' >"$WORK/vplatform.out"
   status=${PIPESTATUS[0]}
+  # Every group says "begin NAME" and then "ok NAME" or "FAIL NAME: why"; the
+  # run ends with "vplatform done". A group without a result, a run without the
+  # last line or an exit status the groups do not explain is a failure too.
+  declare -A begun=()
+  vfailed=0
   while IFS= read -r line; do
     case $line in
-      "ok "*) ok "${line#ok }" ;;
-      "FAIL "*) line=${line#FAIL }; fail "${line%%: *}" "${line#*: }" ;;
+      "begin "*) key=${line#begin }; begun[$key]=1 ;;
+      "ok "*) key=${line#ok }; begun[$key]=0; ok "$key" ;;
+      "FAIL "*) line=${line#FAIL }; key=${line%%: *}; begun[$key]=0; vfailed=1; fail "$key" "${line#*: }" ;;
       "note "*) echo "$line" ;;
     esac
   done <"$WORK/vplatform.out"
-  ((status == 124)) && fail "platform checks" "vplatform still running after 60 s"
+  # (Marked rather than unset: unset would parse a quote in a group's name.)
+  for group in "${!begun[@]}"; do
+    [[ ${begun[$group]} == 1 ]] || continue
+    fail "$group" "began but gave no result (vplatform ended with status $status)"
+  done
+  if ((status == 124)); then
+    fail "platform checks" "vplatform still running after 60 s"
+  elif ! grep -qx 'vplatform done' "$WORK/vplatform.out"; then
+    fail "platform checks" "vplatform did not finish (status $status; see $WORK/vplatform.err)"
+  elif ((status != 0 && vfailed == 0)); then
+    fail "platform checks" "vplatform ended with status $status though every group passed"
+  fi
 else
   fail "platform checks" "$PLATFORM_CHECK not built"
 fi
@@ -199,13 +219,15 @@ if [[ ! -f $PROGRAM ]]; then fail start "$PROGRAM not built"; finish; fi
 # that no active tool mutes the hooks between two checks.
 HOOK_CODES=(3020 3001 3240 3090)
 # Device codes for the command tools: a keystroke (Ctrl+Shift+F6: row 53,
-# Shift and Ctrl), a clipboard text and a left click; and for the slide show:
+# Shift and Ctrl), a clipboard text and a left click; for the slide show:
 # "Next Slide" bound (so the program looks once a second), start-stop and
-# next slide.
+# next slide; and the pen (a screen tool with a window) on Ctrl+F10, 3241,
+# for the tool window checks.
 CLIP_TEXT="Velmora clipboard check = ok"
+PEN_CODE=3241
 {
   echo "[Trigger Count]"
-  echo "TriggerCount=$((${#HOOK_CODES[@]} + 6))"
+  echo "TriggerCount=$((${#HOOK_CODES[@]} + 7))"
   echo "[Triggers]"
   for k in "${!HOOK_CODES[@]}"; do
     echo "${k}_ID=${HOOK_CODES[k]}"
@@ -223,6 +245,8 @@ CLIP_TEXT="Velmora clipboard check = ok"
   printf '%s\n' "${k}_ID=203" "${k}__#T=TPPRunToggleTool"
   k=$((k + 1))
   printf '%s\n' "${k}_ID=204" "${k}__#T=TPowerpointTool" "${k}__Command=2"
+  k=$((k + 1))
+  printf '%s\n' "${k}_ID=$PEN_CODE" "${k}__#T=TPenTool"
 } >"$WORK/hooks.kvx"
 # +setupapi shows each HID enumeration of the remote-device library's retries.
 WINEDEBUG=-all,+debugstr,+setupapi wine "$PROGRAM" "$(winpath "$WORK/hooks.kvx")" -DEBUG >"$WORK/first.out" 2>"$WORK/first.err" &
@@ -579,6 +603,99 @@ if ((hooks_ready)); then
   probe post "$TARGET_CLASS" 0x10 0 0 >/dev/null
   wait_pid "$TARGET_PID" 10 >/dev/null && TARGET_PID=""
 fi
+# ---- the tool window ----
+# A screen tool's window over another program's window (a plain grey one that
+# logs what reaches it): the screen's pixels do not change as the window
+# appears (it shows the frozen screen), the mouse goes to the tool and not to
+# the window beneath, a right click ends the tool, and close mode 1 gives the
+# screen back. The pen is fired with command 103 (as its keystroke would).
+BENEATH_CLASS=VelmoraBeneath
+BENEATH_LOG=$WORK/beneath.log
+FROZEN_AREA=(100 100 300 300)
+beneath_mark() { wc -l <"$BENEATH_LOG"; }
+beneath_since() { tail -n +"$(($1 + 1))" "$BENEATH_LOG"; }
+beneath_sync() {  # X Y: a plain move to its own position, once logged, shows all before it arrived
+  local mark end
+  mark=$(beneath_mark)
+  probe send-input "move:$1,$2" >/dev/null
+  end=$((SECONDS + 5))
+  while ((SECONDS < end)); do
+    beneath_since "$mark" | grep -qE "^(0200|00A0) [0-9A-F]+ $1 $2\$" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+start_beneath() {  # starts the window beneath; 0 when it is up and takes input
+  : >"$BENEATH_LOG"
+  WINEDEBUG=-all timeout 90 wine "$PROBE" target-window "$BENEATH_CLASS" "$(winpath "$BENEATH_LOG")" 80 \
+    0 0 800 700 >"$WORK/beneath.out" 2>"$WORK/beneath.err" &
+  TARGET_PID=$!
+  local end=$((SECONDS + 15))
+  while ((SECONDS < end)) && ! grep -qx ready "$BENEATH_LOG"; do sleep 0.2; done
+  grep -qx ready "$BENEATH_LOG" && beneath_sync 402 500
+}
+stop_beneath() {
+  probe post "$BENEATH_CLASS" 0x10 0 0 >/dev/null
+  wait_pid "$TARGET_PID" 10 >/dev/null && TARGET_PID=""
+}
+TOOL_CHECKS=("tool window covers the tool area on top" "tool window shows the frozen screen"
+             "tool window takes the mouse, not the window beneath" "close mode 1 gives the screen back")
+if [[ ${2:-} == --standin ]]; then
+  for c in "${TOOL_CHECKS[@]}"; do echo "skip $c: the stand-in program has no tools"; done
+elif ! start_beneath; then
+  for c in "${TOOL_CHECKS[@]}"; do fail "$c" "the window beneath did not come up or take input"; done
+  stop_beneath
+else
+  probe capture-screen "${FROZEN_AREA[@]}" "$(winpath "$WORK/frozen-before.raw")" >/dev/null
+  probe post TMainForm 0x46E 103 $PEN_CODE >/dev/null
+  if wait_debug_string "Velmora: tool start TPenTool" 10; then
+    place=$(probe window-place TToolForm)
+    if [[ $place == "0 0 1024 768 visible topmost" ]]; then
+      ok "${TOOL_CHECKS[0]}"
+    else
+      fail "${TOOL_CHECKS[0]}" "TToolForm: ${place:-no answer}"
+    fi
+    frozen=$(probe compare-screen "${FROZEN_AREA[@]}" "$(winpath "$WORK/frozen-before.raw")")
+    if [[ $frozen == same ]]; then
+      ok "${TOOL_CHECKS[1]}"
+    else
+      fail "${TOOL_CHECKS[1]}" "the area under the new window: ${frozen:-no answer}"
+    fi
+    mark=$(beneath_mark)
+    probe send-input move:200,200 sleep:50 down:left sleep:50 up:left sleep:100 down:right sleep:50 up:right \
+      sleep:100 >/dev/null
+    if ! wait_debug_string "Velmora: tool deactivate TPenTool" 5; then
+      fail "${TOOL_CHECKS[2]}" "a right click over the tool window did not end the pen"
+    elif ! beneath_sync 403 500; then
+      fail "${TOOL_CHECKS[2]}" "the window beneath takes no input after the tool ended"
+    elif seen=$(beneath_since "$mark" | grep -E '^020[1-6] ') && [[ -n $seen ]]; then
+      fail "${TOOL_CHECKS[2]}" "the window beneath got: $(tr '\n' '|' <<<"$seen")"
+    else
+      ok "${TOOL_CHECKS[2]}"
+    fi
+    # The window goes a moment after it hides; the screen must show what lies beneath.
+    probe wait-gone TToolForm 5 >/dev/null
+    back=$(probe compare-screen "${FROZEN_AREA[@]}" "$(winpath "$WORK/frozen-before.raw")")
+    place=$(probe window-place TToolForm)
+    if wait_debug_string "Velmora: toolwindow private released by close mode 1" 2 && [[ $back == same && $place == none ]]; then
+      ok "${TOOL_CHECKS[3]}"
+    else
+      fail "${TOOL_CHECKS[3]}" "area: ${back:-no answer}; TToolForm: ${place:-no answer}"
+    fi
+  else
+    for c in "${TOOL_CHECKS[@]}"; do fail "$c" "the pen did not start on command 103 $PEN_CODE"; done
+  fi
+  stop_beneath
+fi
+manifest=$(probe manifest "$(winpath "$PROGRAM")")
+if [[ ${2:-} == --standin ]]; then
+  echo "skip per-monitor DPI awareness: the stand-in program has no manifest"
+elif [[ $manifest == "PerMonitorV2, PerMonitor" ]]; then
+  ok "Velmora.exe declares per-monitor DPI awareness"
+else
+  fail "Velmora.exe declares per-monitor DPI awareness" "manifest: ${manifest:-no answer}"
+fi
+
 # What Wine does not do as Windows does; the simulated desktop covers these
 # (docs/decisions/0002-windows-backend-and-wine-tests.md, "Known Wine differences").
 echo "skip one-click button swap: Wine's injected input ignores SwapMouseButton"
@@ -614,6 +731,74 @@ if probe wait-block-gone "$BLOCK" 5 >/dev/null; then
   ok "shared block gone"
 else
   fail "shared block gone" "block still open 5 s after the exit"
+fi
+
+# ---- close mode 0, with a tool that draws ----
+# The harness's VelmoraInk.exe is the same program with one more tool kind: a
+# left press stamps a red square; its window goes with close mode 0. The
+# stamp shows at once, and stays on the screen after the tool ended, until
+# the window beneath takes a click (when it would repaint).
+INK=$BUILD/bin/VelmoraInk.exe
+INK_CHECKS=("a tool's drawing shows in its window at once" "close mode 0 leaves the last picture on the screen"
+            "the picture left goes when the window beneath takes a click")
+pixel_is() {  # X Y RRGGBB SECONDS: the screen shows that colour there within the time
+  local end=$((SECONDS + $4)) got
+  while ((SECONDS < end)); do
+    got=$(probe screen-pixel "$1" "$2")
+    [[ $got == "$3" ]] && return 0
+    sleep 0.2
+  done
+  echo "$got"
+  return 1
+}
+if [[ ! -f $INK ]]; then
+  for c in "${INK_CHECKS[@]}"; do fail "$c" "$INK not built"; done
+else
+  printf '[Trigger Count]\nTriggerCount=1\n[Triggers]\n0_ID=3241\n0__#T=TInkProbeTool\n' >"$WORK/ink.kvx"
+  WINEDEBUG=-all,+debugstr wine "$INK" "$(winpath "$WORK/ink.kvx")" -DEBUG >"$WORK/ink.out" 2>"$WORK/ink.err" &
+  FIRST_PID=$!
+  if ! wait_debug_string "Velmora: startup message loop" 20 "$WORK/ink.err"; then
+    for c in "${INK_CHECKS[@]}"; do fail "$c" "VelmoraInk.exe did not reach its message loop"; done
+  elif ! start_beneath; then
+    for c in "${INK_CHECKS[@]}"; do fail "$c" "the window beneath did not come up or take input"; done
+  else
+    probe post TMainForm 0x46E 103 3241 >/dev/null
+    if ! wait_debug_string "Velmora: tool start TInkProbeTool" 10 "$WORK/ink.err"; then
+      for c in "${INK_CHECKS[@]}"; do fail "$c" "the ink tool did not start on command 103 3241"; done
+    else
+      probe send-input move:150,150 sleep:50 down:left sleep:50 up:left sleep:100 >/dev/null
+      if wait_debug_string "Velmora: ink stamped 150,150" 5 "$WORK/ink.err" && got=$(pixel_is 150 150 FF0000 5) &&
+         got=$(pixel_is 250 250 808080 1); then
+        ok "${INK_CHECKS[0]}"
+      else
+        fail "${INK_CHECKS[0]}" "screen at the stamp or beside it: ${got:-no answer}"
+      fi
+      probe send-input move:400,400 sleep:50 down:right sleep:50 up:right sleep:100 >/dev/null
+      if ! wait_debug_string "Velmora: toolwindow private released by close mode 0" 5 "$WORK/ink.err"; then
+        fail "${INK_CHECKS[1]}" "the ink tool's window was not released by close mode 0"
+        fail "${INK_CHECKS[2]}" "nothing was left to go"
+      else
+        probe wait-gone TToolForm 5 >/dev/null
+        place=$(probe window-place TToolForm)
+        at=$(probe screen-pixel 150 150)
+        beside=$(probe screen-pixel 250 250)
+        if [[ $place == none && $at == FF0000 && $beside == 808080 ]]; then
+          ok "${INK_CHECKS[1]}"
+        else
+          fail "${INK_CHECKS[1]}" "TToolForm: $place; at the stamp $at, beside it $beside"
+        fi
+        probe send-input move:402,500 sleep:50 down:left sleep:50 up:left sleep:100 >/dev/null
+        if got=$(pixel_is 150 150 808080 5); then
+          ok "${INK_CHECKS[2]}"
+        else
+          fail "${INK_CHECKS[2]}" "at the stamp after the click: ${got:-no answer}"
+        fi
+      fi
+    fi
+  fi
+  stop_beneath
+  probe post TMainForm 0x432 1 0 >/dev/null
+  wait_pid "$FIRST_PID" 15 >/dev/null && FIRST_PID=""
 fi
 
 finish

@@ -7,6 +7,7 @@
 #include "platform/input_synthesis.h"
 #include "platform/locale.h"
 #include "platform/periodic_timers.h"
+#include "platform/printing.h"
 #include "platform/services.h"
 #include "platform/slideshow_automation.h"
 #include "platform/window_system.h"
@@ -27,6 +28,8 @@ class Platform {
   // no timer starts.
   virtual InputHooks& inputHooks();
   virtual PeriodicTimers& periodicTimers();
+  // A backend without printing has no printer.
+  virtual Printing& printing();
   virtual Forms& forms() = 0;
   virtual InputSynthesis& input() = 0;
   virtual Clipboard& clipboard() = 0;

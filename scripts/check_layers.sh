@@ -25,7 +25,7 @@ LAYERS=(
   "resources"
   "forms"
   "tool"
-  "triggers"
+  "triggers toolwindow"
   "profile schedule events"
   "tools/common"
   "tools/screen tools/command tools/slideshow tools/toolbar"
@@ -34,7 +34,7 @@ LAYERS=(
   "apps/velmora_sim apps/velmora_win"
   "test_support"
   "e2e/inspect"
-  "e2e/vprobe e2e/vplatform e2e/standin"
+  "e2e/vprobe e2e/vplatform e2e/standin e2e/inkprobe"
 )
 
 declare -A level=()

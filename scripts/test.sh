@@ -64,8 +64,8 @@ else
 fi
 echo "== fuzz took $((SECONDS - start)) s"
 if build windows; then
+  echo "== Windows end-to-end under Wine"
   if [ -x e2e/run_wine_tests.sh ]; then
-    echo "== Windows end-to-end under Wine"
     e2e/run_wine_tests.sh build/windows 2>&1 | tee build/wine-e2e.log
     line=$(grep -E '^[0-9]+ passed, [0-9]+ failed$' build/wine-e2e.log | tail -1)
     if [ -n "$line" ]; then
@@ -74,6 +74,10 @@ if build windows; then
     else
       failed=$((failed + 1))
     fi
+  else
+    # A suite that cannot run is a failure, never a stage skipped.
+    echo "e2e/run_wine_tests.sh is missing or not executable"
+    failed=$((failed + 1))
   fi
 fi
 [ "$failed" -eq 0 ] || status=1

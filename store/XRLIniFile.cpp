@@ -86,16 +86,45 @@ std::string TXRLIniFile::EffectiveKey(std::string_view name) const {
   return key;
 }
 
+const TXRLIniFile::Block* TXRLIniFile::CurrentBlock() const {
+  if (!cacheValid_ || cachedSection_ != Section) {
+    // Only the first section of a name is searched, as the private-profile reader does.
+    auto b = blockIndex_.find(base::LowerCase(Section));
+    cachedSection_ = Section;
+    cachedBlock_ = b == blockIndex_.end() ? NoBlock : b->second;
+    cacheValid_ = true;
+  }
+  return cachedBlock_ == NoBlock ? nullptr : &blocks_[cachedBlock_];
+}
+
 const std::string* TXRLIniFile::Find(std::string_view name) const {
-  // Only the first section of a name is searched, as the private-profile reader does.
-  auto b = blockIndex_.find(base::LowerCase(Section));
-  if (b == blockIndex_.end()) return nullptr;
-  const Block& block = blocks_[b->second];
-  auto e = block.index.find(base::LowerCase(EffectiveKey(name)));
-  if (e == block.index.end()) return nullptr;
-  const Entry& entry = block.entries[e->second];
+  const Block* block = CurrentBlock();
+  if (!block) return nullptr;
+  scratch_.clear();
+  for (std::string_view part : {std::string_view(KeyPrefix1), std::string_view(KeyPrefix2),
+                                std::string_view(KeyPrefix3), name})
+    base::AppendLowerCase(scratch_, part);
+  auto e = block->index.find(scratch_);
+  if (e == block->index.end()) return nullptr;
+  const Entry& entry = block->entries[e->second];
   entry.read = true;
   return &entry.value;
+}
+
+std::vector<std::string_view> TXRLIniFile::KeyNames() const {
+  std::vector<std::string_view> names;
+  const Block* block = CurrentBlock();
+  if (!block) return names;
+  names.reserve(block->index.size());
+  for (std::size_t i = 0; i < block->entries.size(); ++i) {
+    // The first of equal keys is the one the index names.
+    const std::string& key = block->entries[i].key;
+    scratch_.clear();
+    base::AppendLowerCase(scratch_, key);
+    auto e = block->index.find(scratch_);
+    if (e != block->index.end() && e->second == i) names.push_back(key);
+  }
+  return names;
 }
 
 std::vector<std::pair<std::string, std::string>> TXRLIniFile::UnreadKeys(std::string_view prefix) const {
@@ -208,6 +237,7 @@ void TXRLIniFile::WriteString(std::string_view name, std::string_view value) {
   if (b == blockIndex_.end()) {
     blocks_.push_back({Section, {}, {}, {}});
     b = blockIndex_.emplace(sectionKey, blocks_.size() - 1).first;
+    cacheValid_ = false;
   }
   Block& block = blocks_[b->second];
   std::string lowKey = base::LowerCase(key);

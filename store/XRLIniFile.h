@@ -40,6 +40,9 @@ class TXRLIniFile {
   // were not read since the file was opened, in file order, with the prefix
   // taken off; only the first of several equal keys counts, as for reads.
   std::vector<std::pair<std::string, std::string>> UnreadKeys(std::string_view prefix) const;
+  // The key names of the current section in file order, the first of equal
+  // keys only; valid until the next write.
+  std::vector<std::string_view> KeyNames() const;
 
   void WriteInteger(std::string_view name, int value);
   void WriteFloat(std::string_view name, double value);
@@ -78,10 +81,19 @@ class TXRLIniFile {
   void Parse(std::string_view text);
   std::string EffectiveKey(std::string_view name) const;
   const std::string* Find(std::string_view name) const;
+  // The block of the current section, or none; remembered while Section stays.
+  const Block* CurrentBlock() const;
 
   std::string path_;
   std::vector<Block> blocks_;
   std::unordered_map<std::string, std::size_t> blockIndex_;  // lower-case section -> first block
+  // Reads come by the thousand (a profile): the section's block is looked up
+  // once per section, and keys are folded into one reused buffer.
+  mutable std::string cachedSection_;
+  mutable std::size_t cachedBlock_ = NoBlock;
+  mutable bool cacheValid_ = false;
+  mutable std::string scratch_;
+  static constexpr std::size_t NoBlock = static_cast<std::size_t>(-1);
 };
 
 }  // namespace store

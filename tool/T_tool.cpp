@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "forms/A_msg.h"
+#include "gfx/bitmap.h"
 #include "platform/platform.h"
 #include "resources/A_resrce.h"
 #include "session/program_window.h"
@@ -254,7 +255,9 @@ void TTool::Activate() {
   }
   s.ActiveTool = self;
   if (self->UsesToolWindow) host.AttachToolWindow(*self);
-  // Buffers are made by the tool window module, which knows the bitmap type.
+  const session::TScreenMetrics& area = session::Screens();
+  if (self->BufferCount >= 1) self->Buffer1 = std::make_shared<gfx::Bitmap>(area.ToolAreaWidth, area.ToolAreaHeight);
+  if (self->BufferCount >= 2) self->Buffer2 = std::make_shared<gfx::Bitmap>(area.ToolAreaWidth, area.ToolAreaHeight);
   host.UpdateHookState(HookToolActive);
   if (self->HiResInterval != 0) host.StartHiResTimer(self->HiResInterval, self->HiResResolution);
   session::PostCommand(shared::CmdStart, id);

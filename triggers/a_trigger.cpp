@@ -1,12 +1,14 @@
 #include "triggers/a_trigger.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/program_state.h"
 #include "base/program_steps.h"
+#include "base/strings.h"
 #include "platform/platform.h"
 #include "shared/event_codes.h"
 #include "store/XRLIniFile.h"
@@ -223,6 +225,28 @@ void SaveTriggers(store::TXRLIniFile& ini) {
   ini.WriteInteger("TriggerCount", n);
 }
 
+namespace {
+
+// The entries below `count` that have an "n_ID" key, highest first: the
+// entries a load reads, found from the section's keys rather than by asking
+// for every number up to a count a damaged file may put at 62561.
+std::vector<int> EntryNumbers(const store::TXRLIniFile& ini, int count) {
+  std::vector<int> numbers;
+  for (std::string_view key : ini.KeyNames()) {
+    std::size_t digits = 0;
+    while (digits < key.size() && key[digits] >= '0' && key[digits] <= '9') ++digits;
+    if (digits == 0 || digits > 5 || (digits > 1 && key[0] == '0')) continue;
+    if (!base::SameText(key.substr(digits), "_ID")) continue;
+    int n = 0;
+    for (std::size_t i = 0; i < digits; ++i) n = n * 10 + (key[i] - '0');
+    if (n < count) numbers.push_back(n);
+  }
+  std::sort(numbers.begin(), numbers.end(), std::greater<>());
+  return numbers;
+}
+
+}  // namespace
+
 void LoadTriggers(store::TXRLIniFile& ini) {
   ini.KeyPrefix1.clear();
   ini.KeyPrefix2.clear();
@@ -231,7 +255,7 @@ void LoadTriggers(store::TXRLIniFile& ini) {
   int count = std::clamp(ini.ReadInteger("TriggerCount", 0), 0, MaxTriggerEntries);
   ini.Section = "Triggers";
   double now = platform::os().clock().LocalNow();
-  for (int n = count - 1; n >= 0; --n) {
+  for (int n : EntryNumbers(ini, count)) {
     ini.KeyPrefix1.clear();
     std::string e = std::to_string(n);
     int code = ini.ReadInteger(e + "_ID", 0);

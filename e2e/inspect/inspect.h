@@ -98,4 +98,16 @@ std::string PrivateProfileString(const std::string& file, const std::string& sec
                                  const std::string& fallback);
 int PrivateProfileInt(const std::string& file, const std::string& section, const std::string& key, int fallback);
 
+// A top-level window of the class as the desktop has it: where, whether shown
+// and whether topmost; nothing when there is none.
+struct WindowPlace {
+  platform::Rect bounds;
+  bool visible = false;
+  bool topmost = false;
+};
+std::optional<WindowPlace> PlaceOfWindow(const std::string& className);
+
+// The manifest a program file carries (resource 1 of type RT_MANIFEST), as text.
+std::optional<std::string> ProgramManifest(const std::string& programPath);
+
 }  // namespace inspect

@@ -25,6 +25,9 @@ int CompareScreen(const Args& a);
 int TimeMouseProc(const Args& a);
 int Resource(const Args& a);
 int RemoteLibrary(const Args& a);
+int ScreenPixel(const Args& a);
+int WindowPlace(const Args& a);
+int Manifest(const Args& a);
 int ClipboardText(const Args& a);
 
 // Numbers as the harness writes them: decimal or 0x-prefixed hex.

@@ -105,6 +105,33 @@ int RemoteLibrary(const Args& a) {
   return 0;
 }
 
+// screen-pixel X Y: the screen's colour there as RRGGBB.
+int ScreenPixel(const Args& a) {
+  std::uint64_t x = 0, y = 0;
+  if (!ParseNumber(a[0], x) || !ParseNumber(a[1], y)) return 2;
+  const int px = static_cast<int>(x), py = static_cast<int>(y);
+  auto pixels = inspect::CaptureScreen({px, py, px + 1, py + 1});
+  if (pixels.empty()) {
+    std::printf("no capture\n");
+    return 1;
+  }
+  std::printf("%06X\n", pixels[0]);
+  return 0;
+}
+
+// window-place CLASS: "LEFT TOP RIGHT BOTTOM visible|hidden topmost|ordinary", or "none".
+int WindowPlace(const Args& a) {
+  auto place = inspect::PlaceOfWindow(a[0]);
+  if (!place) {
+    std::printf("none\n");
+    return 1;
+  }
+  const platform::Rect& r = place->bounds;
+  std::printf("%d %d %d %d %s %s\n", r.left, r.top, r.right, r.bottom, place->visible ? "visible" : "hidden",
+              place->topmost ? "topmost" : "ordinary");
+  return 0;
+}
+
 // clipboard-text: the clipboard's plain text on one line (exit 1: none).
 int ClipboardText(const Args&) {
   auto text = inspect::ClipboardText();

@@ -34,6 +34,9 @@ constexpr Command Commands[] = {
     {"time-mouse-proc", "LIBRARY BLOCK CALLS X1,Y1 X2,Y2", 5, TimeMouseProc},
     {"resource", "PROGRAM bitmap|cursor|icon NAME [SIZE]", 3, Resource},
     {"remote-library", "LIBRARY", 1, RemoteLibrary},
+    {"screen-pixel", "X Y", 2, ScreenPixel},
+    {"window-place", "CLASS", 1, WindowPlace},
+    {"manifest", "PROGRAM", 1, Manifest},
     {"clipboard-text", "", 0, ClipboardText},
 };
 

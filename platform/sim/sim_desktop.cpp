@@ -25,6 +25,7 @@ SimDesktop::SimDesktop(DesktopOptions options) : options_(std::move(options)) {
   trace_.SetClock(&elapsed_);
   monitors_.push_back(options_.primaryMonitor);
   for (const auto& r : options_.extraMonitors) monitors_.push_back(r);
+  ResizeFramebuffer();
   const std::string& u = options_.userProfile;
   knownFolders_[static_cast<int>(ShellFolder::AppData)] = u + "AppData\\Roaming\\";
   knownFolders_[static_cast<int>(ShellFolder::MyMusic)] = u + "Music\\";
@@ -42,6 +43,7 @@ SimDesktop::SimDesktop(DesktopOptions options) : options_(std::move(options)) {
   desk.bounds = options_.primaryMonitor;
   desk.visible = true;
   desktopWindow_ = CreateWindowFor(explorer.id(), desk, nullptr);
+  RepaintWindow(desktopWindow_);  // the desktop's colour under every monitor
   WindowSpec bar;
   bar.className = "Shell_TrayWnd";
   bar.bounds = {0, options_.primaryMonitor.bottom - 30, options_.primaryMonitor.right,
@@ -49,6 +51,7 @@ SimDesktop::SimDesktop(DesktopOptions options) : options_(std::move(options)) {
   bar.visible = true;
   bar.topmost = true;
   taskbarWindow_ = CreateWindowFor(explorer.id(), bar, nullptr);
+  SetWindowColor(taskbarWindow_, gfx::Rgb(192, 192, 192));
   foreground_ = desktopWindow_;
 }
 
@@ -171,6 +174,8 @@ WindowHandle SimDesktop::CreateWindowFor(int process, const WindowSpec& spec, Wi
   w.parent = spec.owner;
   windows_[h.value] = std::move(w);
   zOrder_.insert(zOrder_.begin(), h.value);
+  SimWindow& made = windows_.at(h.value);
+  if (made.visible) PaintWindow(made, made.spec.bounds);
   return h;
 }
 
@@ -184,6 +189,11 @@ void SimDesktop::DestroyWindow(WindowHandle h) {
   for (auto k : owned) DestroyWindow(WindowHandle{k});
   timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.window == h; }),
                 timers_.end());
+  // A window that goes while shown uncovers the windows beneath.
+  if (it->second.visible && !it->second.minimized) {
+    it->second.visible = false;
+    PaintBelow(it->second, it->second.spec.bounds);
+  }
   zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), h.value), zOrder_.end());
   windows_.erase(h.value);
   for (auto& [pid, q] : queues_)
@@ -210,13 +220,6 @@ WindowHandle SimDesktop::FindWindow(std::string_view className, std::string_view
   return {};
 }
 
-void SimDesktop::RaiseToTop(WindowHandle w) {
-  auto it = std::find(zOrder_.begin(), zOrder_.end(), w.value);
-  if (it == zOrder_.end()) return;
-  zOrder_.erase(it);
-  zOrder_.insert(zOrder_.begin(), w.value);
-}
-
 void SimDesktop::SetForegroundRaw(WindowHandle w) {
   if (!Window(w)) return;
   foreground_ = w;
@@ -233,6 +236,16 @@ WindowHandle SimDesktop::TopLevelAt(Point p) const {
       const SimWindow& w = windows_.at(h);
       if (w.parent || !w.visible || w.minimized || w.handle == desktopWindow_) continue;
       if (w.topmost != (pass == 0)) continue;
+      if (w.spec.bounds.Contains(p)) return w.handle;
+    }
+  return desktopWindow_;
+}
+
+WindowHandle SimDesktop::InputWindowAt(Point p) const {
+  for (int pass = 0; pass < 2; ++pass)
+    for (auto h : zOrder_) {
+      const SimWindow& w = windows_.at(h);
+      if (!w.visible || w.minimized || w.handle == desktopWindow_ || w.topmost != (pass == 0)) continue;
       if (w.spec.bounds.Contains(p)) return w.handle;
     }
   return desktopWindow_;

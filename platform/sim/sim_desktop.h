@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "gfx/font.h"
+#include "gfx/region.h"
 #include "platform/platform.h"
 #include "platform/sim/sim_forms.h"
 #include "platform/sim/sim_slideshow.h"
@@ -42,6 +43,22 @@ struct SimWindow {
   bool topmost = false;
   WindowHandle parent;  // owner or parent; IsWithin follows it
   std::vector<Message> received;  // for windows without a procedure (foreign programs)
+  // What the window shows (sim_screen.cpp): a picture of the program's, or
+  // else what its program paints (its colour, none: one by class name, and its
+  // caption), a form's controls, the desktop's colour.
+  const gfx::Bitmap* picture = nullptr;
+  std::optional<gfx::Color> color;
+  gfx::Bitmap painted;  // the last painting of a window without a picture
+  bool paintedValid = false;
+  std::optional<CursorHandle> cursor;  // SetWindowCursor; none: the arrow
+};
+
+// A print job the program sent to the simulated printer.
+struct PrintJob {
+  int process = 0;
+  std::string document;
+  Rect target;
+  gfx::Bitmap picture;
 };
 
 struct DesktopOptions {
@@ -49,7 +66,7 @@ struct DesktopOptions {
   Tick startTick = 1000000;
   double startDate = 46367.5;  // 2026-12-11 12:00
   Rect primaryMonitor{0, 0, 1024, 768};
-  std::vector<Rect> extraMonitors;
+  std::vector<Rect> extraMonitors;  // a monitor left of the primary one has a negative origin
   std::string programPath = "C:\\Program Files\\Orvanta Nimbra\\Velmora.exe";
   std::string userProfile = "C:\\Users\\Presenter\\";
   bool enforceForegroundLock = true;
@@ -101,6 +118,9 @@ class SimDesktop {
   const std::vector<std::uint64_t>& zOrder() const { return zOrder_; }
   void RaiseToTop(WindowHandle w);
   WindowHandle TopLevelAt(Point p) const;
+  // The window the mouse input at a point goes to: as TopLevelAt, but an owned
+  // window (a pop-up) takes the input over its owner, as on Windows.
+  WindowHandle InputWindowAt(Point p) const;
 
   // Messages.
   bool Post(int fromProcess, WindowHandle w, const Message& m);
@@ -152,6 +172,37 @@ class SimDesktop {
   Point cursor{512, 384};
   std::optional<Rect> cursorClip;
   std::uint32_t foregroundLockTimeout = 200000;
+
+  // The screen's pixels (sim_screen.cpp): a retained framebuffer over the
+  // virtual screen, windows composed in z-order. A window paints its visible
+  // part when Windows would ask it to: shown, moved, raised, uncovered, its
+  // picture presented, its program repainting it. A window hidden leaving its
+  // picture, and pictures put straight on the screen, stay in the framebuffer
+  // until the windows beneath repaint. A foreign program repaints its window
+  // when it takes a button or key press, or when a script says so.
+  const gfx::Bitmap& framebuffer() const { return framebuffer_; }
+  Rect screenArea() const { return screenArea_; }  // the virtual screen, where the framebuffer lies
+  bool CaptureScreen(Rect area, gfx::Bitmap& into) const;
+  // Visibility, bounds and stacking changes that repaint as Windows does.
+  void SetShown(WindowHandle w, bool visible, bool minimized);
+  void HideLeavingPicture(WindowHandle w);
+  void SetWindowBounds(WindowHandle w, Rect bounds);
+  void SetTopmostFlag(WindowHandle w, bool topmost);
+  void SetPicture(WindowHandle w, const gfx::Bitmap* picture);
+  void PresentPicture(WindowHandle w, Rect dirty);
+  // The window's program paints it afresh (after its content changed).
+  void RepaintWindow(WindowHandle w);
+  void SetWindowColor(WindowHandle w, gfx::Color color);
+  ScreenMark PutOnScreen(Point at, const gfx::Bitmap& picture);
+  void TakeOffScreen(ScreenMark mark);
+  // A new monitor layout: the screen is painted afresh and every top-level
+  // window with a procedure is told (WM_DISPLAYCHANGE), as Windows does.
+  void SetMonitors(std::vector<Rect> monitors);
+  gfx::Color desktopColor = gfx::Rgb(24, 72, 120);
+
+  // The printer: none when `printer` is empty; every job is kept.
+  std::optional<PrinterResolution> printer = PrinterResolution{600, 600};
+  std::vector<PrintJob> printJobs;
 
   // Periodic callback timers: the callback runs with its process's platform bound.
   std::uint32_t StartPeriodic(int process, std::uint32_t intervalMs, PeriodicCallback callback, void* context);
@@ -242,6 +293,15 @@ class SimDesktop {
   };
 
   void Deliver(WindowHandle w, const Message& m, std::int64_t* result);
+  // sim_screen.cpp
+  std::vector<SimWindow*> ShownBottomUp();
+  gfx::Region VisibleRegion(SimWindow& w, Rect area);
+  void PaintRegion(SimWindow& w, const gfx::Region& visible);
+  void PaintWindow(SimWindow& w, Rect area);
+  void Restack(const std::function<void()>& change);
+  void PaintBelow(const SimWindow& w, Rect area);
+  const gfx::Bitmap& Painted(SimWindow& w);
+  void ResizeFramebuffer();
   void ReleaseBlock(const std::shared_ptr<Block>& block);
   std::optional<std::uint64_t> NextTimerDue() const;
 
@@ -271,6 +331,12 @@ class SimDesktop {
   std::vector<HookEntry> hooks_;
   std::uint64_t nextHook_ = 0x5000;
   std::deque<RawInput> input_;
+  struct LastPress {
+    std::uint32_t message = 0;
+    WindowHandle window;
+    Point pt;
+    std::uint64_t at = 0;
+  } lastPress_;
   bool inHook_ = false;
   std::set<std::uint32_t> physicalDown_, messageKeys_;
   std::vector<std::pair<Point, Point>> invertedLines_;
@@ -279,6 +345,15 @@ class SimDesktop {
   std::uint64_t nextForm_ = 0x7000;
   std::deque<FormAnswer> answers_;
   std::unique_ptr<gfx::FontService> fonts_;
+  gfx::Bitmap framebuffer_;
+  Rect screenArea_;
+  gfx::Region offMonitors_;  // parts of the virtual screen no monitor shows
+  struct OnScreen {
+    Point at;
+    gfx::Bitmap under;
+  };
+  std::map<std::uint64_t, OnScreen> onScreen_;
+  std::uint64_t nextScreenMark_ = 0x9000;
 };
 
 }  // namespace platform::sim

@@ -161,7 +161,7 @@ void SimForms::SetPosition(FormHandle h, Point p) {
   SimForm* f = desktop_.Form(h);
   if (!f) return;
   f->spec.position = p;
-  if (SimWindow* w = desktop_.Window(f->window)) w->spec.bounds = WindowRectFor(f->spec);
+  desktop_.SetWindowBounds(f->window, WindowRectFor(f->spec));
 }
 
 Rect SimForms::WindowRectFor(const FormSpec& spec) {
@@ -174,7 +174,7 @@ void SimForms::Show(FormHandle h) {
   SimForm* f = desktop_.Form(h);
   if (!f) return;
   f->visible = true;
-  if (SimWindow* w = desktop_.Window(f->window)) w->visible = true;
+  desktop_.SetShown(f->window, true, false);
   desktop_.RaiseToTop(f->window);
   Note(desktop_, *f, "shown \"" + f->spec.caption + "\"");
 }
@@ -183,7 +183,7 @@ void SimForms::Hide(FormHandle h) {
   SimForm* f = desktop_.Form(h);
   if (!f || !f->visible) return;
   f->visible = false;
-  if (SimWindow* w = desktop_.Window(f->window)) w->visible = false;
+  desktop_.SetShown(f->window, false, false);
   Note(desktop_, *f, "hidden");
 }
 
@@ -228,11 +228,14 @@ void SimForms::SetCaption(FormHandle h, std::string_view control, std::string_vi
   } else if (ControlSpec* c = f->spec.Control(control)) {
     c->caption = std::string(text);
   }
+  desktop_.RepaintWindow(f->window);
 }
 
 void SimForms::SetChecked(FormHandle h, std::string_view control, bool checked) {
-  if (SimForm* f = desktop_.Form(h))
+  if (SimForm* f = desktop_.Form(h)) {
     if (ControlSpec* c = f->spec.Control(control)) c->checked = checked;
+    desktop_.RepaintWindow(f->window);
+  }
 }
 
 bool SimForms::Checked(FormHandle h, std::string_view control) {
@@ -242,18 +245,24 @@ bool SimForms::Checked(FormHandle h, std::string_view control) {
 }
 
 void SimForms::SetEnabled(FormHandle h, std::string_view control, bool enabled) {
-  if (SimForm* f = desktop_.Form(h))
+  if (SimForm* f = desktop_.Form(h)) {
     if (ControlSpec* c = f->spec.Control(control)) c->enabled = enabled;
+    desktop_.RepaintWindow(f->window);
+  }
 }
 
 void SimForms::SetVisible(FormHandle h, std::string_view control, bool visible) {
-  if (SimForm* f = desktop_.Form(h))
+  if (SimForm* f = desktop_.Form(h)) {
     if (ControlSpec* c = f->spec.Control(control)) c->visible = visible;
+    desktop_.RepaintWindow(f->window);
+  }
 }
 
 void SimForms::SetControlBounds(FormHandle h, std::string_view control, Rect bounds) {
-  if (SimForm* f = desktop_.Form(h))
+  if (SimForm* f = desktop_.Form(h)) {
     if (ControlSpec* c = f->spec.Control(control)) c->bounds = bounds;
+    desktop_.RepaintWindow(f->window);
+  }
 }
 
 std::string SimForms::ControlText(FormHandle h, std::string_view control) {

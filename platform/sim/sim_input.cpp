@@ -1,8 +1,12 @@
 // The simulated desktop's input: physical button and key state, installed
 // hooks, and the road of every input message through the hooks to its window.
 #include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <cstdio>
 
+#include "gfx/canvas.h"
+#include "platform/messages.h"
 #include "platform/scan_codes.h"
 #include "platform/sim/sim_desktop.h"
 #include "platform/sim/sim_process.h"
@@ -114,10 +118,25 @@ void SimDesktop::QueueInput(const RawInput& in) {
   }
 }
 
-void SimDesktop::ProcessInput(const RawInput& in) {
-  WindowHandle target = in.keyboard ? foreground_ : TopLevelAt(in.pt);
+void SimDesktop::ProcessInput(const RawInput& raw) {
+  RawInput in = raw;
+  WindowHandle target = in.keyboard ? foreground_ : InputWindowAt(in.pt);
   SimWindow* win = Window(target);
   if (!win) return;
+  if (!in.keyboard && (in.message == 0x201 || in.message == 0x204 || in.message == 0x207) && win->procedure) {
+    // Our windows' classes take double clicks: a second press of the button on
+    // the same window within the double-click time (500 ms) and two pixels
+    // becomes the double-click message; the press after it starts afresh.
+    bool second = lastPress_.message == in.message && lastPress_.window == target &&
+                  elapsed_ - lastPress_.at <= 500 && std::abs(in.pt.x - lastPress_.pt.x) <= 2 &&
+                  std::abs(in.pt.y - lastPress_.pt.y) <= 2;
+    if (second) {
+      in.message += 2;
+      lastPress_ = {};
+    } else {
+      lastPress_ = {in.message, target, in.pt, elapsed_};
+    }
+  }
   if (in.keyboard) {
     // GetKeyState follows the messages as they are taken from the queue.
     if (in.keyFlags & (1u << 31))
@@ -154,14 +173,30 @@ void SimDesktop::ProcessInput(const RawInput& in) {
     Rect b = win->spec.bounds;
     m.lParam = static_cast<std::int64_t>((static_cast<std::uint32_t>(in.pt.y - b.top) & 0xFFFF) << 16 |
                                          (static_cast<std::uint32_t>(in.pt.x - b.left) & 0xFFFF));
-    if (in.message == WmMouseWheel) m.wParam = static_cast<std::uint64_t>(static_cast<std::uint16_t>(in.wheel)) << 16;
+    // The buttons (as the swap makes them) and the Shift and Ctrl keys held.
+    bool left = physicalDown_.count(buttonsSwapped ? VkRButton : VkLButton) != 0;
+    bool right = physicalDown_.count(buttonsSwapped ? VkLButton : VkRButton) != 0;
+    m.wParam = (left ? mk::LButton : 0u) | (right ? mk::RButton : 0u) |
+               (physicalDown_.count(VkMButton) ? mk::MButton : 0u) | (physicalDown_.count(0x10) ? mk::Shift : 0u) |
+               (physicalDown_.count(0x11) ? mk::Control : 0u);
+    if (in.message == WmMouseWheel) {
+      // The wheel's message carries the pointer in screen coordinates.
+      m.wParam |= static_cast<std::uint64_t>(static_cast<std::uint16_t>(in.wheel)) << 16;
+      m.lParam = static_cast<std::int64_t>((static_cast<std::uint32_t>(in.pt.y) & 0xFFFF) << 16 |
+                                           (static_cast<std::uint32_t>(in.pt.x) & 0xFFFF));
+    }
   }
   // Moves are too many to list; every other message shows where it went.
   if (in.message != WmMouseMove) trace_.Add("input", win->spec.className + " " + what);
-  if (win->procedure)
+  if (win->procedure) {
     queues_[win->process].push_back({target, m});
-  else
-    win->received.push_back(m);
+    return;
+  }
+  win->received.push_back(m);
+  // A foreign program answers a press by painting its window afresh (a slide
+  // show shows its next slide): what was left on the screen over it goes.
+  static constexpr std::uint32_t Presses[] = {0x201, 0x203, 0x204, 0x206, 0x207, 0x209, WmKeyDown, WmSysKeyDown};
+  if (std::find(std::begin(Presses), std::end(Presses), in.message) != std::end(Presses)) RepaintWindow(target);
 }
 
 void SimDesktop::InvertDesktopLine(Point from, Point to) {
@@ -172,6 +207,12 @@ void SimDesktop::InvertDesktopLine(Point from, Point to) {
     invertedLines_.erase(it);
   else
     invertedLines_.emplace_back(from, to);
+  // And on the screen's pixels, with the arrow's pen: drawn twice, they are as they were.
+  gfx::Canvas canvas(framebuffer_);
+  canvas.setPen({gfx::PenStyle::Solid, 3, gfx::Rgb(0, 0, 255), gfx::LineCap::Flat, gfx::LineJoin::Round});
+  canvas.setRop2(gfx::Rop2::NotXorPen);
+  canvas.MoveTo(from.x - screenArea_.left, from.y - screenArea_.top);
+  canvas.LineTo(to.x - screenArea_.left, to.y - screenArea_.top);
   trace_.Add("screen", "invert line " + At(from) + " " + At(to));
 }
 

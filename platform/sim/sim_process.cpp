@@ -133,24 +133,17 @@ void SimProcess::Show(WindowHandle w, ShowCommand how) {
   if (!win) return;
   static const char* names[] = {"hide", "show", "shownormal", "shownoactivate", "minimize", "restore"};
   switch (how) {
-    case ShowCommand::Hide: win->visible = false; break;
-    case ShowCommand::Minimize: win->visible = true; win->minimized = true; break;
+    case ShowCommand::Hide: desktop_.SetShown(w, false, win->minimized); break;
+    case ShowCommand::Minimize: desktop_.SetShown(w, true, true); break;
     case ShowCommand::Restore:
-    case ShowCommand::ShowNormal: win->visible = true; win->minimized = false; break;
+    case ShowCommand::ShowNormal: desktop_.SetShown(w, true, false); break;
     case ShowCommand::Show:
-    case ShowCommand::ShowNoActivate: win->visible = true; break;
+    case ShowCommand::ShowNoActivate: desktop_.SetShown(w, true, win->minimized); break;
   }
   desktop_.trace().Add("window", std::string(names[static_cast<int>(how)]) + " " + win->spec.className);
 }
-void SimProcess::SetBounds(WindowHandle w, Rect bounds) {
-  if (auto* win = desktop_.Window(w)) win->spec.bounds = bounds;
-}
-void SimProcess::SetTopmost(WindowHandle w, bool topmost) {
-  if (auto* win = desktop_.Window(w)) {
-    win->topmost = topmost;
-    if (topmost) desktop_.RaiseToTop(w);
-  }
-}
+void SimProcess::SetBounds(WindowHandle w, Rect bounds) { desktop_.SetWindowBounds(w, bounds); }
+void SimProcess::SetTopmost(WindowHandle w, bool topmost) { desktop_.SetTopmostFlag(w, topmost); }
 
 bool SimProcess::SetForeground(WindowHandle w) {
   auto* win = desktop_.Window(w);
@@ -189,6 +182,17 @@ bool SimProcess::AttachInput(std::uint32_t from, std::uint32_t to, bool attach) 
 std::uint32_t SimProcess::ForegroundLockTimeout() { return desktop_.foregroundLockTimeout; }
 void SimProcess::SetForegroundLockTimeout(std::uint32_t ms) { desktop_.foregroundLockTimeout = ms; }
 void SimProcess::Beep() { desktop_.trace().Add("sound", "beep"); }
+
+void SimProcess::SetPicture(WindowHandle w, const gfx::Bitmap* picture) { desktop_.SetPicture(w, picture); }
+void SimProcess::PresentPicture(WindowHandle w, Rect dirty) { desktop_.PresentPicture(w, dirty); }
+void SimProcess::HideLeavingPicture(WindowHandle w) { desktop_.HideLeavingPicture(w); }
+void SimProcess::SetWindowCursor(WindowHandle w, CursorHandle cursor) {
+  if (auto* win = desktop_.Window(w)) win->cursor = cursor;
+}
+CursorHandle SimProcess::SystemCursor(StandardCursor kind) {
+  // Handles of their own, apart from the program's resource cursors.
+  return CursorHandle{0xC000 + static_cast<std::uint64_t>(kind)};
+}
 
 // ---- clock ----
 
@@ -344,6 +348,9 @@ Rect SimProcess::MonitorBounds(int index) {
   return desktop_.monitors()[static_cast<std::size_t>(index)];
 }
 FontFace SimProcess::MenuFont() { return desktop_.menuFont; }
+bool SimProcess::CaptureScreen(Rect area, gfx::Bitmap& into) { return desktop_.CaptureScreen(area, into); }
+ScreenMark SimProcess::PutOnScreen(Point at, const gfx::Bitmap& picture) { return desktop_.PutOnScreen(at, picture); }
+void SimProcess::TakeOffScreen(ScreenMark mark) { desktop_.TakeOffScreen(mark); }
 Point SimProcess::PixelsPerInch() { return desktop_.pixelsPerInch; }
 Point SimProcess::CursorPos() { return desktop_.cursor; }
 void SimProcess::SetCursorPos(Point p) {
@@ -408,5 +415,21 @@ std::uint32_t SimProcess::Start(std::uint32_t intervalMs, std::uint32_t, Periodi
   return desktop_.StartPeriodic(id_, intervalMs, callback, context);
 }
 void SimProcess::Stop(std::uint32_t id) { desktop_.StopPeriodic(id); }
+
+// ---- printing ----
+
+std::optional<PrinterResolution> SimProcess::DefaultPrinter() { return desktop_.printer; }
+bool SimProcess::PrintPicture(std::string_view document, const gfx::Bitmap& picture, Rect target) {
+  if (!desktop_.printer || picture.empty()) {
+    desktop_.trace().Add("print", "failed " + std::string(document));
+    return false;
+  }
+  desktop_.printJobs.push_back({id_, std::string(document), target, picture});
+  desktop_.trace().Add("print", std::string(document) + " " + std::to_string(picture.width()) + "x" +
+                                    std::to_string(picture.height()) + " onto " + std::to_string(target.left) + "," +
+                                    std::to_string(target.top) + "," + std::to_string(target.right) + "," +
+                                    std::to_string(target.bottom));
+  return true;
+}
 
 }  // namespace platform::sim

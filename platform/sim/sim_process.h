@@ -27,7 +27,8 @@ class SimProcess final : public Platform,
                          public InputHooks,
                          public PeriodicTimers,
                          public InputSynthesis,
-                         public Clipboard {
+                         public Clipboard,
+                         public Printing {
  public:
   SimProcess(SimDesktop& desktop, int id, std::string name, std::vector<std::string> args);
 
@@ -66,6 +67,7 @@ class SimProcess final : public Platform,
   Diagnostics& diagnostics() override { return *this; }
   InputHooks& inputHooks() override { return *this; }
   PeriodicTimers& periodicTimers() override { return *this; }
+  Printing& printing() override { return *this; }
   Forms& forms() override { return forms_; }
   InputSynthesis& input() override { return *this; }
   Clipboard& clipboard() override { return *this; }
@@ -110,6 +112,11 @@ class SimProcess final : public Platform,
   std::uint32_t ForegroundLockTimeout() override;
   void SetForegroundLockTimeout(std::uint32_t ms) override;
   void Beep() override;
+  void SetPicture(WindowHandle w, const gfx::Bitmap* picture) override;
+  void PresentPicture(WindowHandle w, Rect dirty) override;
+  void HideLeavingPicture(WindowHandle w) override;
+  void SetWindowCursor(WindowHandle w, CursorHandle cursor) override;
+  CursorHandle SystemCursor(StandardCursor kind) override;
 
   // Clock
   Tick TickCount() override;
@@ -157,6 +164,9 @@ class SimProcess final : public Platform,
   int ColorDepth() override { return 24; }
   bool PaletteDevice() override { return false; }
   FontFace MenuFont() override;
+  bool CaptureScreen(Rect area, gfx::Bitmap& into) override;
+  ScreenMark PutOnScreen(Point at, const gfx::Bitmap& picture) override;
+  void TakeOffScreen(ScreenMark mark) override;
   Point PixelsPerInch() override;
 
   // Diagnostics
@@ -187,6 +197,10 @@ class SimProcess final : public Platform,
   std::uint32_t Start(std::uint32_t intervalMs, std::uint32_t resolutionMs, PeriodicCallback callback,
                       void* context) override;
   void Stop(std::uint32_t id) override;
+
+  // Printing
+  std::optional<PrinterResolution> DefaultPrinter() override;
+  bool PrintPicture(std::string_view document, const gfx::Bitmap& picture, Rect target) override;
 
  private:
   SimDesktop& desktop_;

@@ -26,6 +26,7 @@ class Win32Platform final : public Platform {
   InputSynthesis& input() override { return input_; }
   Clipboard& clipboard() override { return clipboard_; }
   SlideShowAutomation& slideShow() override { return slideShow_; }
+  Printing& printing() override { return printing_; }
 
  private:
   Win32WindowSystem windows_;
@@ -41,6 +42,7 @@ class Win32Platform final : public Platform {
   Win32InputSynthesis input_;
   Win32Clipboard clipboard_;
   Win32SlideShow slideShow_;
+  Win32Printing printing_;
 };
 
 }  // namespace platform::win32

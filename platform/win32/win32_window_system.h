@@ -52,6 +52,11 @@ class Win32WindowSystem final : public WindowSystem {
   std::uint32_t ForegroundLockTimeout() override;
   void SetForegroundLockTimeout(std::uint32_t ms) override;
   void Beep() override;
+  void SetPicture(WindowHandle w, const gfx::Bitmap* picture) override;
+  void PresentPicture(WindowHandle w, Rect dirty) override;
+  void HideLeavingPicture(WindowHandle w) override;
+  void SetWindowCursor(WindowHandle w, CursorHandle cursor) override;
+  CursorHandle SystemCursor(StandardCursor kind) override;
 
  private:
   // Handles what is waiting; false once WM_QUIT was seen (it is posted again

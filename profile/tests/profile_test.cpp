@@ -55,6 +55,26 @@ TEST_F(ProfileTest, LoadReadsWhatIsThereAndSkipsWhatIsNot) {
   EXPECT_EQ(triggers, 4);
 }
 
+TEST_F(ProfileTest, EntriesAreReadByTheirNumbersBelowTheCountHighestFirst) {
+  // The count says 62561; entry numbers are read as the reader spells them
+  // ("05" is not 5, case does not count); an entry at or above the count is
+  // not read; the lower entry of one code is read last and wins.
+  WriteFile(profile::State().ProfilePath,
+            "[Trigger Count]\r\nTriggerCount=62561\r\n"
+            "[Triggers]\r\n"
+            "7_id=3001\r\n7__#T=TLogTool\r\n7__UCap=seven\r\n"
+            "62560_ID=3002\r\n62560__#T=TLogTool\r\n"
+            "62561_ID=3003\r\n62561__#T=TLogTool\r\n"
+            "05_ID=3010\r\n05__#T=TLogTool\r\n"
+            "2_ID=3001\r\n2__#T=TLogTool\r\n2__UCap=two\r\n");
+  profile::LoadProfile();
+  EXPECT_EQ(ClassAt(3001), "TLogTool");
+  EXPECT_EQ(triggers::TriggerAt(3001)->Tool->UCap, "two");
+  EXPECT_EQ(ClassAt(3002), "TLogTool");
+  EXPECT_EQ(ClassAt(3003), "-");
+  EXPECT_EQ(ClassAt(3010), "-");
+}
+
 TEST_F(ProfileTest, LargeProfilesKeepEveryEntryOnReload) {
   // More than a thousand entries (a few toolbars' worth) come back whole.
   for (int i = 0; i < 1500; ++i) {

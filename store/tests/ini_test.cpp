@@ -201,3 +201,29 @@ TEST_F(IniFileOnDisk, LongPathsAreReadAndWrittenWhole) {
 }
 
 }  // namespace
+
+TEST(IniFile, KeyNamesListTheFirstOfEqualKeysInFileOrder) {
+  TXRLIniFile ini = TXRLIniFile::FromText("x", "[S]\r\nb=1\r\nA=2\r\nB=3\r\nc=4\r\n[s]\r\nd=5\r\n[T]\r\ne=6\r\n");
+  ini.Section = "s";
+  EXPECT_EQ(ini.KeyNames(), (std::vector<std::string_view>{"b", "A", "c"}));
+  ini.Section = "none";
+  EXPECT_TRUE(ini.KeyNames().empty());
+}
+
+TEST(IniFile, ReadsFollowTheSectionAsItChangesAndAsSectionsAreWritten) {
+  TXRLIniFile ini = TXRLIniFile::FromText("x", "[S]\r\nk=1\r\n[T]\r\nk=2\r\n");
+  ini.Section = "S";
+  EXPECT_EQ(ini.ReadInteger("K", 0), 1);
+  ini.Section = "t";
+  EXPECT_EQ(ini.ReadInteger("k", 0), 2);
+  ini.Section = "New";
+  EXPECT_EQ(ini.ReadInteger("k", 0), 0);
+  ini.WriteInteger("k", 3);
+  EXPECT_EQ(ini.ReadInteger("k", 0), 3);
+  ini.KeyPrefix1 = "P";
+  ini.KeyPrefix2 = "_";
+  ini.WriteInteger("Q", 4);
+  ini.KeyPrefix1.clear();
+  ini.KeyPrefix2.clear();
+  EXPECT_EQ(ini.ReadInteger("p_q", 0), 4);
+}

@@ -210,6 +210,18 @@ MouseProcTiming TimeMouseProc(const std::string& libraryPath, const std::string&
   return t;
 }
 
+std::optional<WindowPlace> PlaceOfWindow(const std::string& className) {
+  HWND w = FindWindowA(className.c_str(), nullptr);
+  if (!w) return std::nullopt;
+  RECT r{};
+  GetWindowRect(w, &r);
+  WindowPlace place;
+  place.bounds = {r.left, r.top, r.right, r.bottom};
+  place.visible = IsWindowVisible(w) != 0;
+  place.topmost = (GetWindowLongA(w, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+  return place;
+}
+
 }  // namespace inspect
 
 namespace inspect {

@@ -283,6 +283,14 @@ elif [[ $section != 4060 && $section != 4096 && $section != unknown ]]; then
 else
   ok "shared block size"
 fi
+# The window exists before the start-up sequence writes it into the block:
+# look again for a bounded time.
+end=$((SECONDS + 10))
+while [[ $block == region* ]] && (( first != hwnd )) && ((SECONDS < end)); do
+  sleep 0.2
+  block=$(probe read-block "$BLOCK" 4060)
+  read -r _ region _ section _ first _ larger <<<"$block"
+done
 if [[ $block == region* ]] && (( first == hwnd )); then
   ok "shared block names the control window"
 else
@@ -528,6 +536,13 @@ if ((hooks_ready)); then
   # it, the per-call mapping of the block included. A figure, never a check.
   timing=$(probe time-mouse-proc "$(winpath "$BUILD/bin/Kinhook.dll")" "$BLOCK" 20000 500,300 501,300)
   echo "note MouseProc, plain move under Wine: ${timing:-no figure}"
+  # KINHOOK_COMPARE=path/to/another/Kinhook.dll times that one too, in the same
+  # run and against the same block: a before-and-after figure.
+  if [[ -n ${KINHOOK_COMPARE:-} && -f $KINHOOK_COMPARE ]]; then
+    cp "$KINHOOK_COMPARE" "$WORK/KinhookCompare.dll"
+    timing=$(probe time-mouse-proc "$(winpath "$WORK/KinhookCompare.dll")" "$BLOCK" 20000 500,300 501,300)
+    echo "note MouseProc of $KINHOOK_COMPARE, plain move under Wine: ${timing:-no figure}"
+  fi
 
   # ---- command tools, fired as device buttons (command 100) ----
   # The recording window is the program the presenter works in: the control

@@ -55,6 +55,7 @@ struct MouseProcTiming {
   double nsPerCall = 0;     // the library's MouseProc with a plain move, alternating two positions
   double nsPerNoopCall = 0; // a hook that only calls the next one, on the same moves, in the same rounds
   double nsPerMapping = 0;  // opening, mapping, unmapping and closing the named block alone
+  double nsPerWindowLookup = 0;  // WindowFromPoint alone, in the same rounds
 };
 // Calls the library's exported MouseProc directly, as the system would for a
 // WM_MOUSEMOVE at pointer positions a and b in turn, and a no-op hook procedure

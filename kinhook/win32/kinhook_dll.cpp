@@ -7,6 +7,7 @@
 
 #include "kinhook/d_trig_frame.h"
 #include "kinhook/d_trig_logic.h"
+#include "kinhook/d_trig_toolbar.h"
 #include "kinhook/kinhook_exports.h"
 
 namespace {
@@ -18,6 +19,8 @@ HINSTANCE module;
 kinhook::FrameState frame;
 // This process's view of the block, kept from the first call that finds it.
 kinhook::KeptBlock kept;
+// The last answer to "is the pointer over the floating toolbar".
+kinhook::ToolbarMemo toolbarMemo;
 
 // Window handles are 32 bits wide across processes; they widen by sign extension.
 HWND AsWindow(int32_t h) { return reinterpret_cast<HWND>(static_cast<LONG_PTR>(h)); }
@@ -58,12 +61,16 @@ uint32_t ControlWindowProcess(int32_t h) {
 void Post(int32_t window, uint32_t code, int32_t lParam) {
   PostMessageA(AsWindow(window), shared::InternalCommand, code, static_cast<LPARAM>(lParam));
 }
-// The top-level window under the point: the window there, then up through
-// its parents and owners as GetParent gives them, in one call.
+// The top-level window of a window: up through its parents and owners as
+// GetParent gives them, in one call.
+bool RootIsToolbar(uint32_t window) {
+  HWND root = GetAncestor(AsWindow(static_cast<int32_t>(window)), GA_ROOTOWNER);
+  return root && ClassIs(root, "TTABBAR");
+}
 bool OverToolbar(Point32 p) {
   HWND under = WindowFromPoint(POINT{p.x, p.y});
-  HWND root = under ? GetAncestor(under, GA_ROOTOWNER) : nullptr;
-  return root && ClassIs(root, "TTABBAR");
+  return kinhook::OverToolbar(toolbarMemo, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(under)), GetTickCount(),
+                              RootIsToolbar);
 }
 void InvertLine(Point32 from, Point32 to) {
   HWND desktop = GetDesktopWindow();

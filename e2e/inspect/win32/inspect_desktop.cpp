@@ -165,14 +165,14 @@ MouseProcTiming TimeMouseProc(const std::string& libraryPath, const std::string&
     proc(HC_ACTION, WM_MOUSEMOVE, reinterpret_cast<LPARAM>(&at[i & 1]));
     noop(HC_ACTION, WM_MOUSEMOVE, reinterpret_cast<LPARAM>(&at[i & 1]));
   }
-  // Rounds of 256 calls of each in turn, until the calls are done or four
+  // Rounds of 256 calls of each (and of WindowFromPoint alone) in turn, until the calls are done or four
   // seconds have gone, so that a slow machine bounds the harness's time
   // rather than the figures' precision.
   const double budget = static_cast<double>(freq.QuadPart) * 4;
   constexpr std::uint32_t Round = 256;
-  double procTicks = 0, noopTicks = 0;
+  double procTicks = 0, noopTicks = 0, lookupTicks = 0;
   std::uint32_t n = 0;
-  while (n < calls && procTicks + noopTicks < budget) {
+  while (n < calls && procTicks + noopTicks + lookupTicks < budget) {
     QueryPerformanceCounter(&start);
     for (std::uint32_t i = 0; i < Round; ++i) proc(HC_ACTION, WM_MOUSEMOVE, reinterpret_cast<LPARAM>(&at[i & 1]));
     QueryPerformanceCounter(&end);
@@ -181,12 +181,17 @@ MouseProcTiming TimeMouseProc(const std::string& libraryPath, const std::string&
     for (std::uint32_t i = 0; i < Round; ++i) noop(HC_ACTION, WM_MOUSEMOVE, reinterpret_cast<LPARAM>(&at[i & 1]));
     QueryPerformanceCounter(&end);
     noopTicks += ticks();
+    QueryPerformanceCounter(&start);
+    for (std::uint32_t i = 0; i < Round; ++i) WindowFromPoint(at[i & 1].pt);
+    QueryPerformanceCounter(&end);
+    lookupTicks += ticks();
     n += Round;
   }
   t.calls = n;
   const double nsPerTick = 1e9 / static_cast<double>(freq.QuadPart);
   t.nsPerCall = procTicks * nsPerTick / n;
   t.nsPerNoopCall = noopTicks * nsPerTick / n;
+  t.nsPerWindowLookup = lookupTicks * nsPerTick / n;
 
   std::uint32_t mapped = 0;
   QueryPerformanceCounter(&start);

@@ -560,6 +560,18 @@ if ((hooks_ready)); then
     fail "keystroke tool sends Ctrl+Shift+F6 with scan codes to the window in front" \
       "the window got: $(target_keys "$mark") (command: $(debug_strings | grep -c 'Velmora: command 100 200 handled'))"
   fi
+  # The same tool bound to device button 200 in click mode, pressed and released
+  # as the remote-device library delivers them: sent, synchronously.
+  mark=$(target_mark)
+  probe send TMainForm 0x464 200 0 >/dev/null
+  probe send TMainForm 0x465 200 0 >/dev/null
+  end=$((SECONDS + 5))
+  while ((SECONDS < end)) && [[ $(target_keys "$mark") != "$want" ]]; do sleep 0.2; done
+  if [[ $(target_keys "$mark") == "$want" ]]; then
+    ok "device button 200 (sent 0x464/0x465) fires its keystroke tool once"
+  else
+    fail "device button 200 (sent 0x464/0x465) fires its keystroke tool once" "the window got: $(target_keys "$mark")"
+  fi
   probe post TMainForm 0x46E 100 201 >/dev/null
   wait_debug_string "Velmora: command 100 201 handled" 5
   clip=$(probe clipboard-text)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "app/device_intake.h"
 #include "app/hook_state.h"
 #include "base/strings.h"
 #include "base/ticks.h"
@@ -206,9 +207,8 @@ void ForegroundTracking() {
   if (last && !w.IsWindow(last)) last = {};
 }
 
-// Every 50 ms. The device buttons' auto-repeat and the swipe button's sampling
-// join here with the input intake; the captured mouse's motion reaches the
-// active tool only while it runs.
+// Every 50 ms. The captured mouse's motion reaches the active tool only while
+// it runs; then the device buttons' auto-repeat (or the swipe button's sampling).
 void FastTimerTick() {
   AppState& a = State();
   if (a.Starting || a.Closing) return;
@@ -216,6 +216,7 @@ void FastTimerTick() {
   tool::ToolState& t = tool::State();
   if (tool::TTool* active = tool::ActiveTool())
     if (auto motion = tool::Host().ReadRelativeMotion()) active->WrapRelativeMove(-motion->x, -motion->y);
+  DeviceButtonsTick();
   if (t.PendingActivation && base::TickDiff(now, t.PendingActivationTime) > 0) {
     tool::ToolId id = t.PendingActivation;
     t.PendingActivation = 0;
@@ -263,9 +264,9 @@ class ControlWindow final : public platform::WindowProcedure {
       case shared::DeviceButtonDownMessage:
       case shared::DeviceButtonUpMessage:
         // Sent by the remote-device library's reader, which waits meanwhile.
-        // What a button does is the input intake's, which joins here.
         Note("device", std::string(m.msg == shared::DeviceButtonDownMessage ? "button down " : "button up ") +
-                           std::to_string(m.wParam) + " no handler");
+                           std::to_string(m.wParam));
+        DeviceButtonMessage(m.msg == shared::DeviceButtonDownMessage, static_cast<std::int64_t>(m.wParam));
         return true;
       case shared::TrayMessage:
         // The editor's tray icon answers here, once there is one.
@@ -325,6 +326,7 @@ void FormClose() {
   a.Closing = true;
   Unlabelled("Terminate Remote");
   step("remote library terminated");
+  ReleaseDeviceButtons();
   UpdateHookState(tool::HookToolActive);
   Unlabelled("Free Clipboard Tool");
   step("hooks quietened");

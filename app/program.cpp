@@ -2,6 +2,7 @@
 
 #include "app/F_main.h"
 #include "app/app_state.h"
+#include "app/device_buttons.h"
 #include "app/hook_state.h"
 #include "base/program_state.h"
 #include "catalogue/T_factory.h"

@@ -291,6 +291,14 @@ elif [[ $section != 4060 && $section != 4096 && $section != unknown ]]; then
 else
   ok "shared block size"
 fi
+# The window exists before the start-up sequence writes it into the block:
+# look again for a bounded time.
+end=$((SECONDS + 10))
+while [[ $block == region* ]] && (( first != hwnd )) && ((SECONDS < end)); do
+  sleep 0.2
+  block=$(probe read-block "$BLOCK" 4060)
+  read -r _ region _ section _ first _ larger <<<"$block"
+done
 if [[ $block == region* ]] && (( first == hwnd )); then
   ok "shared block names the control window"
 else
@@ -536,6 +544,13 @@ if ((hooks_ready)); then
   # it, the per-call mapping of the block included. A figure, never a check.
   timing=$(probe time-mouse-proc "$(winpath "$BUILD/bin/Kinhook.dll")" "$BLOCK" 20000 500,300 501,300)
   echo "note MouseProc, plain move under Wine: ${timing:-no figure}"
+  # KINHOOK_COMPARE=path/to/another/Kinhook.dll times that one too, in the same
+  # run and against the same block: a before-and-after figure.
+  if [[ -n ${KINHOOK_COMPARE:-} && -f $KINHOOK_COMPARE ]]; then
+    cp "$KINHOOK_COMPARE" "$WORK/KinhookCompare.dll"
+    timing=$(probe time-mouse-proc "$(winpath "$WORK/KinhookCompare.dll")" "$BLOCK" 20000 500,300 501,300)
+    echo "note MouseProc of $KINHOOK_COMPARE, plain move under Wine: ${timing:-no figure}"
+  fi
 
   # ---- command tools, fired as device buttons (command 100) ----
   # The recording window is the program the presenter works in: the control
@@ -552,6 +567,18 @@ if ((hooks_ready)); then
   else
     fail "keystroke tool sends Ctrl+Shift+F6 with scan codes to the window in front" \
       "the window got: $(target_keys "$mark") (command: $(debug_strings | grep -c 'Velmora: command 100 200 handled'))"
+  fi
+  # The same tool bound to device button 200 in click mode, pressed and released
+  # as the remote-device library delivers them: sent, synchronously.
+  mark=$(target_mark)
+  probe send TMainForm 0x464 200 0 >/dev/null
+  probe send TMainForm 0x465 200 0 >/dev/null
+  end=$((SECONDS + 5))
+  while ((SECONDS < end)) && [[ $(target_keys "$mark") != "$want" ]]; do sleep 0.2; done
+  if [[ $(target_keys "$mark") == "$want" ]]; then
+    ok "device button 200 (sent 0x464/0x465) fires its keystroke tool once"
+  else
+    fail "device button 200 (sent 0x464/0x465) fires its keystroke tool once" "the window got: $(target_keys "$mark")"
   fi
   probe post TMainForm 0x46E 100 201 >/dev/null
   wait_debug_string "Velmora: command 100 201 handled" 5

@@ -1,6 +1,8 @@
 // The frame of the hook library: what DLL_InstallHooks, DLL_RemoveHooks and
-// the high-resolution timer exports do, and the window walk of the toolbar test.
+// the high-resolution timer exports do, and the release of a kept view.
 #include "kinhook/d_trig_frame.h"
+
+#include "kinhook/d_trig_internal.h"
 
 namespace kinhook {
 
@@ -30,6 +32,18 @@ void RemoveHooks(const FrameEnvironment& env, FrameState& s) {
   s.watchTimer = 0;
   if (s.timerPeriod) env.endPeriod(s.timerPeriod);
   s.timerPeriod = 0;
+  if (env.releaseKeptBlock) env.releaseKeptBlock();
+}
+
+void ReleaseKeptBlock(const Environment& env, KeptBlock& kept, uint32_t waitMs) {
+  shared::MouseHookSharedData* view = __atomic_exchange_n(&kept.data, detail::KeptReleased, __ATOMIC_SEQ_CST);
+  if (!detail::IsView(view)) return;
+  // A call that read the view before the exchange counted itself first.
+  for (uint32_t waited = 0; __atomic_load_n(&kept.users, __ATOMIC_SEQ_CST) != 0; ++waited) {
+    if (waited >= waitMs) return;
+    env.sleep(1);
+  }
+  env.closeBlock(BlockView{view, __atomic_load_n(&kept.token, __ATOMIC_SEQ_CST)});
 }
 
 uint32_t StartHiResTimer(const FrameEnvironment& env, FrameState& s, uint32_t intervalMs, uint32_t resolutionMs,
@@ -42,16 +56,6 @@ uint32_t StartHiResTimer(const FrameEnvironment& env, FrameState& s, uint32_t in
 void StopHiResTimer(const FrameEnvironment& env, FrameState& s) {
   if (s.hiResTimer) env.stopTimer(s.hiResTimer);
   s.hiResTimer = 0;
-}
-
-uintptr_t TopLevelWindowAt(const WindowWalk& walk, shared::Point32 p) {
-  uintptr_t w = walk.windowAt(p);
-  for (int depth = 0; w && depth < MaxWindowDepth; ++depth) {
-    uintptr_t parent = walk.parentOf(w);
-    if (!parent) break;
-    w = parent;
-  }
-  return w;
 }
 
 }  // namespace kinhook

@@ -1,6 +1,6 @@
 // The library's frame, written once for both builds: installing and removing
 // the hooks and the watch timer with the raised timer period, the
-// high-resolution timer, and the walk from a point to its top-level window.
+// high-resolution timer, and letting go of a process's kept view of the block.
 // What this process installed is kept in FrameState (plain data, zero at
 // start); the system is reached through FrameEnvironment: the Windows API in
 // Kinhook.dll, the simulated desktop in the native build.
@@ -27,6 +27,8 @@ struct FrameEnvironment {
   void (*closeBlock)(BlockView view);
   // Undoes a one-click button swap still armed (UndoPendingSwap).
   void (*undoPendingSwap)();
+  // Lets go of this process's kept view of the block (ReleaseKeptBlock).
+  void (*releaseKeptBlock)();
 };
 
 struct FrameState {
@@ -43,20 +45,21 @@ inline constexpr uint32_t WatchIntervalMs = 100, WatchResolutionMs = 30;
 void InstallHooks(const FrameEnvironment& env, FrameState& s);
 // Takes away what this process installed itself, whatever the block says and
 // whether it still exists, and lowers the timer period again. A swap armed
-// for the next click would outlive the hooks: it is undone first.
+// for the next click would outlive the hooks: it is undone first. Last, the
+// process's kept view of the block goes.
 void RemoveHooks(const FrameEnvironment& env, FrameState& s);
+// Lets go of a process's kept view once no call uses it any more (waiting at
+// most waitMs in steps of 1 ms; a view still in use after that stays mapped
+// rather than be pulled from under a call). Later calls map the block for
+// themselves only: nothing is kept again in this process. The main program's
+// process does this when it removes the hooks, so that the block goes with
+// the main program's own view.
+void ReleaseKeptBlock(const Environment& env, KeptBlock& kept, uint32_t waitMs);
+inline constexpr uint32_t KeptBlockReleaseWaitMs = 1000;
+
 // Replaces a running high-resolution timer; returns the new one's id.
 uint32_t StartHiResTimer(const FrameEnvironment& env, FrameState& s, uint32_t intervalMs, uint32_t resolutionMs,
                          uintptr_t window);
 void StopHiResTimer(const FrameEnvironment& env, FrameState& s);
-
-// From the window under a point up through its parents to the top-level one;
-// at most MaxWindowDepth steps, so a parent chain that loops ends.
-struct WindowWalk {
-  uintptr_t (*windowAt)(shared::Point32 p);
-  uintptr_t (*parentOf)(uintptr_t window);  // 0 for a top-level window
-};
-inline constexpr int MaxWindowDepth = 64;
-uintptr_t TopLevelWindowAt(const WindowWalk& walk, shared::Point32 p);
 
 }  // namespace kinhook

@@ -62,7 +62,7 @@ bool Horizontal(uint8_t s) { return s == StrokeLeft || s == StrokeRight; }
 bool Vertical(uint8_t s) { return s == StrokeUp || s == StrokeDown; }
 }  // namespace
 
-void TrackShake(const Environment& env, MouseHookSharedData& d, Point32 p) {
+void TrackShake(const Environment& env, MouseHookSharedData& d, MainProgram& main, Point32 p) {
   using namespace shared;
   Point32 ref = d.ShakeRefPos;
   int64_t minStroke = Clamp(d.ShakeMinStroke, 0, 1 << 20);
@@ -92,7 +92,7 @@ void TrackShake(const Environment& env, MouseHookSharedData& d, Point32 p) {
         if (i < 3 && d.ShakeDirs[i] == d.ShakeDirs[i + 1]) h = v = false;
       }
       if (h || v) {
-        Report(env, d, CmdHotspotOrShake, h ? EvShakeHorizontal : EvShakeVertical);
+        main.Report(CmdHotspotOrShake, h ? EvShakeHorizontal : EvShakeVertical);
         d.QuietUntil = now + 500;
       }
     }

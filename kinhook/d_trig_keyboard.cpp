@@ -13,7 +13,7 @@ Verdict KeyboardStep(const Environment& env, int32_t code, uint32_t virtualKey, 
   MainProgram main(env, *d);
   // Bit 30: the key was down before; bit 31: it is going up. Neither: a fresh press.
   bool fresh = (keyFlags & 0xC0000000u) == 0;
-  if (fresh && virtualKey == shared::VkEscape) Report(env, *d, shared::CmdEscape, 0);
+  if (fresh && virtualKey == shared::VkEscape) main.Report(shared::CmdEscape, 0);
   shared::Modifiers m;
   m.win = env.keyDown(shared::VkLWin);
   m.shift = env.keyDown(shared::VkShift);
@@ -24,7 +24,7 @@ Verdict KeyboardStep(const Environment& env, int32_t code, uint32_t virtualKey, 
   // A key is kept from the application only for a main program that is there.
   if (fresh && event != 0 && Bound(*d, event) && main.Alive()) {
     d->LastSwallowedKey = static_cast<int32_t>(virtualKey);
-    Report(env, *d, shared::CmdKeystroke, event);
+    main.Report(shared::CmdKeystroke, event);
     return Swallow;
   }
   // The repeats and the release of the key that made the event go with it.
@@ -53,7 +53,7 @@ void WatchTimerStep(const Environment& env) {
   // fires it, and a hook that re-arms only takes back what it saw fired.
   if (__atomic_exchange_n(firedCell, pending, __ATOMIC_ACQ_REL) == pending) return;
   __atomic_compare_exchange_n(pendingCell, &pending, 0, false, __ATOMIC_ACQ_REL, __ATOMIC_ACQUIRE);
-  Report(env, *d, shared::CmdHotspotOrShake, pending);
+  MainProgram(env, *d).Report(shared::CmdHotspotOrShake, pending);
 }
 
 uint32_t HiResResolutionFor(uint32_t interval, uint32_t resolution) {

@@ -21,6 +21,22 @@ struct BlockView {
   uintptr_t token;  // whatever the environment needs to unmap and close it
 };
 
+// The view of the block one process keeps (plain data, zero at start). The
+// first hook call that finds the block maps it and keeps the view for the
+// process's later calls, for as long as the library stays loaded there: the
+// block's liveness is its control window's, not its existence, so holding it
+// costs nothing but memory, and opening and mapping it on every call cost
+// more than all the rest of a plain move. The main program's process lets go
+// of it when it removes the hooks (so that the block vanishes with the main
+// program's own view); every other process when the library is unloaded.
+// Lock-free: `data` changes only by atomic exchange, `users` counts the calls
+// in flight, so a release unmaps only what no call is using.
+struct KeptBlock {
+  shared::MouseHookSharedData* data;  // the view, or one of the marks of d_trig_internal.h
+  uintptr_t token;                    // written before `data` publishes the view
+  int32_t users;                      // calls using the block now
+};
+
 struct Environment {
   uint32_t (*tickCount)();                 // GetTickCount and timeGetTime: one clock
   bool (*buttonDown)(uint32_t vk);          // physical state now (GetAsyncKeyState)
@@ -37,6 +53,9 @@ struct Environment {
   shared::InvertingLinePainter invertLine;  // the swipe arrow's pen on the desktop
   BlockView (*openBlock)();
   void (*closeBlock)(BlockView view);
+  // This process's kept view; none (a null function or result): every call
+  // maps the block for itself and lets it go at its end.
+  KeptBlock* (*keptBlock)();
 };
 
 // Mouse and keyboard message numbers the hooks classify.

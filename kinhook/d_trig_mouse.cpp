@@ -76,7 +76,7 @@ bool OutsideToolbarRect(const shared::Rect32& r, Point32 p) {
   return p.x < r.left || p.x > r.right || p.y < r.top || p.y > r.bottom;
 }
 
-Verdict Captured(const Environment& env, MouseHookSharedData& d, const Flags& f, uint32_t m, Point32 p) {
+Verdict Captured(const Environment& env, MainProgram& main, const Flags& f, uint32_t m, Point32 p) {
   if (m == wm::MouseWheel) return PassOn;
   if (IsMove(m)) {
     if (f.cursorLocked) {
@@ -84,24 +84,25 @@ Verdict Captured(const Environment& env, MouseHookSharedData& d, const Flags& f,
       int32_t dx = Saturate32(static_cast<int64_t>(lock.x) - p.x);
       int32_t dy = Saturate32(static_cast<int64_t>(lock.y) - p.y);
       if (dx != 0 || dy != 0) {
-        if (dx != 0) Report(env, d, shared::CmdLockedMoveX, dx);
-        if (dy != 0) Report(env, d, shared::CmdLockedMoveY, dy);
+        if (dx != 0) main.Report(shared::CmdLockedMoveX, dx);
+        if (dy != 0) main.Report(shared::CmdLockedMoveY, dy);
         env.setCursorPos(lock);
       }
     }
     return Swallow;
   }
-  if (IsButtonUp(m)) Report(env, d, shared::CmdEndActiveTool, 0);
+  if (IsButtonUp(m)) main.Report(shared::CmdEndActiveTool, 0);
   return Swallow;
 }
 
 // The release of the recogniser's own button was marked for swallowing at the
 // press already (and may be gone by now); the other buttons' are marked here.
-void ReportRecognised(const Environment& env, MouseHookSharedData& d, int32_t event, bool rightButton) {
+void ReportRecognised(const Environment& env, MouseHookSharedData& d, MainProgram& main, int32_t event,
+                      bool rightButton) {
   d.SwallowLeftUp = 1;
   if (rightButton) d.SwallowMiddleUp = 1;
   d.QuietUntil = env.tickCount() + 250;
-  Report(env, d, shared::CmdMouseEvent, event);
+  main.Report(shared::CmdMouseEvent, event);
 }
 
 bool CountsAsActivity(uint32_t m) {
@@ -133,7 +134,7 @@ Verdict Steps(const Environment& env, MouseHookSharedData& d, const Flags& f, Ma
   int32_t quietAhead = TickDiff(f.quietUntil, now);
   if (f.quietUntil != 0 && quietAhead > 0 && quietAhead <= QuietHorizonMs && main.Alive()) return Swallow;
 
-  if (OutsideToolbarRect(f.toolbar, p)) Report(env, d, shared::CmdLeftToolbar, 0);
+  if (OutsideToolbarRect(f.toolbar, p)) main.Report(shared::CmdLeftToolbar, 0);
 
   if (d.SwapPending && (Left.IsUp(m) || Right.IsUp(m))) {
     env.restoreButtons(d.SwapPending == shared::SwapBackToSwapped);
@@ -144,7 +145,7 @@ Verdict Steps(const Environment& env, MouseHookSharedData& d, const Flags& f, Ma
   if (SwallowPendingUp(Right, d.SwallowRightUp, m)) return Swallow;
   if (SwallowPendingUp(Middle, d.SwallowMiddleUp, m)) return Swallow;
 
-  if ((f.directInput || f.cursorLocked) && main.Alive()) return Captured(env, d, f, m, p);
+  if ((f.directInput || f.cursorLocked) && main.Alive()) return Captured(env, main, f, m, p);
   if (f.toolActive || f.dialogOpen) return PassOn;
   if (env.overToolbar(p)) return Deliver;
   if (f.primaryUp == 0) return PassOn;
@@ -153,7 +154,7 @@ Verdict Steps(const Environment& env, MouseHookSharedData& d, const Flags& f, Ma
   if ((IsMove(m) && (p.x != last.x || p.y != last.y)) || CountsAsActivity(m)) d.LastMouseActivity = now;
 
   if (f.hotspots) TrackHotspot(d, p);
-  if (f.shakes && IsMove(m) && AnyBound(d, shared::EvShakeHorizontal, shared::EvShakeVertical)) TrackShake(env, d, p);
+  if (f.shakes && IsMove(m) && AnyBound(d, shared::EvShakeHorizontal, shared::EvShakeVertical)) TrackShake(env, d, main, p);
 
   bool right = m == wm::RButtonDown || m == wm::NcRButtonDown;
   bool middle = (m == wm::MButtonDown || m == wm::NcMButtonDown) && f.clicks;
@@ -161,7 +162,7 @@ Verdict Steps(const Environment& env, MouseHookSharedData& d, const Flags& f, Ma
   if ((f.clicks || f.swipes) && (right || middle) && main.Alive()) {
     int32_t event = Recognise(env, d, f, p, right);
     if (event > 0) {
-      ReportRecognised(env, d, event, right);
+      ReportRecognised(env, d, main, event, right);
       return Swallow;
     }
   }

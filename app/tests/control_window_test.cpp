@@ -334,6 +334,54 @@ TEST_F(ControlWindowTest, QuitMessageNeedsWParamOne) {
   EXPECT_TRUE(desktop().Window(w) == nullptr);
 }
 
+TEST_F(ControlWindowTest, DeviceButtonMessagesFireByTheButtonsMode) {
+  StartProgram();
+  platform::WindowHandle w = session::State().ControlWindowHandle;
+  auto button = [&](bool down, std::uint64_t code) {
+    desktop().Send(-1, w, {down ? shared::DeviceButtonDownMessage : shared::DeviceButtonUpMessage, code, 0});
+  };
+  auto click = tool::MakeTool<test_support::TLogTool>();
+  click->UCap = "click";
+  Bind(7, std::move(click));
+  auto hold = tool::MakeTool<test_support::TLogTool>();
+  hold->UCap = "hold";
+  Bind(104, std::move(hold));
+  triggers::TriggerAt(104)->ButtonMode = 2;
+  auto endActive = [] {
+    tool::ActiveTool()->Deactivate();
+    tool::State().ActiveTool = nullptr;
+  };
+
+  button(true, 7);
+  ASSERT_NE(tool::ActiveTool(), nullptr);
+  EXPECT_EQ(tool::ActiveTool()->UCap, "click");
+  button(false, 7);
+  endActive();
+
+  // Hold mode: while down the pointer is frozen on its pixel and the hooks
+  // swallow the mouse; the tool fires at the release.
+  desktop().cursor = {300, 200};
+  button(true, 104);
+  EXPECT_EQ(tool::ActiveTool(), nullptr);
+  EXPECT_EQ(app::HookData()->SwallowAllMouse, 1);
+  EXPECT_EQ(desktop().cursorClip, (platform::Rect{300, 200, 301, 201}));
+  button(false, 104);
+  EXPECT_EQ(app::HookData()->SwallowAllMouse, 0);
+  EXPECT_FALSE(desktop().cursorClip.has_value());
+  ASSERT_NE(tool::ActiveTool(), nullptr);
+  EXPECT_EQ(tool::ActiveTool()->UCap, "hold");
+  endActive();
+
+  // Codes that are no byte, and every button while closing, do nothing.
+  button(true, 0);
+  button(true, 300);
+  EXPECT_EQ(tool::ActiveTool(), nullptr);
+  app::State().Closing = true;
+  button(true, 7);
+  EXPECT_EQ(tool::ActiveTool(), nullptr);
+  app::State().Closing = false;
+}
+
 TEST_F(ControlWindowTest, HookBlockHoldsTheControlWindowAndInitialValues) {
   StartProgram();
   ASSERT_NE(app::HookData(), nullptr);

@@ -51,13 +51,17 @@ std::vector<std::uint32_t> CaptureScreen(platform::Rect area);
 
 struct MouseProcTiming {
   bool loaded = false;      // the library and its MouseProc export were found
-  std::uint32_t calls = 0;  // how many were timed: fewer than asked when two seconds ran out
-  double nsPerCall = 0;     // MouseProc with a plain move, alternating two positions
+  std::uint32_t calls = 0;  // how many of each were timed: fewer than asked when the time budget ran out
+  double nsPerCall = 0;     // the library's MouseProc with a plain move, alternating two positions
+  double nsPerNoopCall = 0; // a hook that only calls the next one, on the same moves, in the same rounds
   double nsPerMapping = 0;  // opening, mapping, unmapping and closing the named block alone
+  double nsPerWindowLookup = 0;  // WindowFromPoint alone, in the same rounds
 };
 // Calls the library's exported MouseProc directly, as the system would for a
-// WM_MOUSEMOVE at pointer positions a and b in turn, and times it with the
-// performance counter; then as many openings and mappings of the block alone.
+// WM_MOUSEMOVE at pointer positions a and b in turn, and a no-op hook procedure
+// on the same moves, in alternating rounds so that both meet the same load, and
+// times them with the performance counter; then as many openings and mappings
+// of the block alone.
 MouseProcTiming TimeMouseProc(const std::string& libraryPath, const std::string& blockName, std::uint32_t calls,
                               platform::Point a, platform::Point b);
 

@@ -88,7 +88,9 @@ int TimeMouseProc(const Args& a) {
     std::printf("no MouseProc in %s\n", a[0].c_str());
     return 1;
   }
-  std::printf("%.0f ns per call, %.0f ns of it mapping (%u calls)\n", t.nsPerCall, t.nsPerMapping, t.calls);
+  std::printf("%.0f ns per call, no-op hook %.0f ns per call, WindowFromPoint alone %.0f ns, mapping alone %.0f ns "
+              "(%u calls each)\n",
+              t.nsPerCall, t.nsPerNoopCall, t.nsPerWindowLookup, t.nsPerMapping, t.calls);
   return 0;
 }
 

@@ -20,6 +20,7 @@ constexpr Command Commands[] = {
     {"wait-window", "CLASS SECONDS", 2, WaitWindow},
     {"window-caption", "CLASS", 1, WindowCaption},
     {"post", "CLASS MSG WPARAM LPARAM", 4, PostMessageTo},
+    {"send", "CLASS MSG WPARAM LPARAM", 4, SendMessageTo},
     {"wait-gone", "CLASS SECONDS", 2, WaitGone},
     {"read-block", "NAME SIZE", 2, ReadBlock},
     {"wait-block-gone", "NAME SECONDS", 2, WaitBlockGone},

@@ -23,6 +23,7 @@ constexpr kinhook::Environment env{
     [](shared::Point32, shared::Point32) {},
     [] { return kinhook::BlockView{&block, 0}; },
     [](kinhook::BlockView) {},
+    nullptr,
 };
 
 void PlainMove(benchmark::State& state) {

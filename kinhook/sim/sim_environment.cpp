@@ -3,7 +3,9 @@
 #include <string>
 
 #include "base/strings.h"
+#include "kinhook/d_trig_toolbar.h"
 #include "platform/platform.h"
+#include "platform/sim/sim_process.h"
 
 namespace kinhook::sim {
 namespace {
@@ -32,9 +34,16 @@ uint32_t ControlWindowProcess(int32_t h) {
 void Post(int32_t window, uint32_t code, int32_t lParam) {
   platform::os().windows().Post(AsWindow(window), {shared::InternalCommand, code, lParam});
 }
+// The simulated desktop finds the top-level window under a point at once; the
+// answer is remembered per process as Kinhook.dll does.
 bool OverToolbar(Point32 p) {
   auto& w = platform::os().windows();
-  return SameClass(w.ClassOf(w.TopLevelAt({p.x, p.y})), "TTABBAR");
+  auto* process = dynamic_cast<platform::sim::SimProcess*>(&platform::os());
+  ToolbarMemo none{};
+  ToolbarMemo& memo = process ? process->LibraryData<ToolbarMemo>() : none;
+  return kinhook::OverToolbar(memo, static_cast<uint32_t>(w.TopLevelAt({p.x, p.y}).value), TickCount(), [](uint32_t window) {
+    return SameClass(platform::os().windows().ClassOf(platform::WindowHandle{window}), "TTABBAR");
+  });
 }
 void InvertLine(Point32 from, Point32 to) {
   platform::os().inputHooks().InvertDesktopLine({from.x, from.y}, {to.x, to.y});
@@ -56,9 +65,15 @@ void CloseBlock(BlockView v) {
   shm.CloseMapping(platform::MappingHandle{v.token});
 }
 
+// The library's globals in the simulated process the call runs in.
+KeptBlock* KeptView() {
+  auto* process = dynamic_cast<platform::sim::SimProcess*>(&platform::os());
+  return process ? &process->LibraryData<KeptBlock>() : nullptr;
+}
+
 constexpr Environment environment{TickCount,  ButtonDown,  KeyDown, ButtonsSwapped, RestoreButtons,
                                   CursorPos,  SetCursorPos, Sleep,  ControlWindowProcess, Post,
-                                  OverToolbar, InvertLine,  OpenBlock, CloseBlock};
+                                  OverToolbar, InvertLine,  OpenBlock, CloseBlock, KeptView};
 
 platform::HookVerdict ToPlatform(Verdict v) {
   return v == Swallow ? platform::HookVerdict::Swallow

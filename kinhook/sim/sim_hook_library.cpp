@@ -4,6 +4,8 @@
 
 #include "kinhook/sim/sim_environment.h"
 #include "platform/platform.h"
+#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_process.h"
 
 namespace kinhook::sim {
 namespace {
@@ -33,12 +35,35 @@ constexpr FrameEnvironment frameEnvironment{
     [] { return SimEnvironment().openBlock(); },
     [](BlockView view) { SimEnvironment().closeBlock(view); },
     [] { UndoPendingSwap(SimEnvironment()); },
+    [] {
+      if (KeptBlock* kept = SimEnvironment().keptBlock()) ReleaseKeptBlock(SimEnvironment(), *kept, KeptBlockReleaseWaitMs);
+    },
 };
+
+// Once its hooks are gone, Windows unloads the library from the other
+// processes it was loaded into, and their views of the block go with it; a
+// later hook loads it afresh.
+void UnloadFromOtherProcesses() {
+  auto* self = dynamic_cast<platform::sim::SimProcess*>(&platform::os());
+  if (!self) return;
+  platform::sim::SimDesktop& desktop = self->desktop();
+  for (int id = 0; platform::sim::SimProcess* p = desktop.Process(id); ++id) {
+    KeptBlock* kept = p == self ? nullptr : p->FindLibraryData<KeptBlock>();
+    if (!kept) continue;
+    platform::ScopedPlatform bind(*p);
+    ReleaseKeptBlock(SimEnvironment(), *kept, 0);
+    *kept = KeptBlock{};
+  }
+}
 
 }  // namespace
 
 void SimHookLibrary::InstallHooks() { kinhook::InstallHooks(frameEnvironment, frame_); }
-void SimHookLibrary::RemoveHooks() { kinhook::RemoveHooks(frameEnvironment, frame_); }
+
+void SimHookLibrary::RemoveHooks() {
+  kinhook::RemoveHooks(frameEnvironment, frame_);
+  UnloadFromOtherProcesses();
+}
 
 std::uint32_t SimHookLibrary::StartHiResTimer(std::uint32_t interval, std::uint32_t resolution, std::uint64_t window) {
   return kinhook::StartHiResTimer(frameEnvironment, frame_, interval, resolution, static_cast<uintptr_t>(window));

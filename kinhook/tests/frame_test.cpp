@@ -42,6 +42,7 @@ constexpr FrameEnvironment recording{
     [] { return rec->blockThere ? BlockView{&rec->block, 0} : BlockView{nullptr, 0}; },
     [](BlockView) {},
     [] { Call("undo swap"); },
+    [] { Call("release kept view"); },
 };
 
 class Frame : public ::testing::Test {
@@ -64,17 +65,18 @@ TEST_F(Frame, InstallRaisesThePeriodHooksAndWatchesOnlyWithTheBlock) {
   // The block's handles may have been overwritten: remove takes away its own.
   r.block.MouseHook = 1234;
   RemoveHooks(recording, s);
-  EXPECT_EQ(r.calls, (std::vector<std::string>{"undo swap", "unhook 64", "unhook 65", "kill 7", "end 5"}));
+  EXPECT_EQ(r.calls, (std::vector<std::string>{"undo swap", "unhook 64", "unhook 65", "kill 7", "end 5",
+                                               "release kept view"}));
   r.calls.clear();
-  RemoveHooks(recording, s);  // twice: nothing left to undo
-  EXPECT_TRUE(r.calls.empty());
+  RemoveHooks(recording, s);  // twice: nothing left to undo but the view, which may have been kept since
+  EXPECT_EQ(r.calls, (std::vector<std::string>{"release kept view"}));
 }
 
 TEST_F(Frame, WithoutTheBlockOnlyThePeriodIsRaisedUntilRemove) {
   r.blockThere = false;
   InstallHooks(recording, s);
   RemoveHooks(recording, s);
-  EXPECT_EQ(r.calls, (std::vector<std::string>{"begin 5", "end 5"}));
+  EXPECT_EQ(r.calls, (std::vector<std::string>{"begin 5", "end 5", "release kept view"}));
 }
 
 TEST_F(Frame, ThePeriodIsFiveMillisecondsOrTheDevicesMinimum) {
@@ -84,7 +86,8 @@ TEST_F(Frame, ThePeriodIsFiveMillisecondsOrTheDevicesMinimum) {
     r.blockThere = false;
     InstallHooks(recording, s);
     RemoveHooks(recording, s);
-    EXPECT_EQ(r.calls, (std::vector<std::string>{"begin " + std::to_string(period), "end " + std::to_string(period)}))
+    EXPECT_EQ(r.calls, (std::vector<std::string>{"begin " + std::to_string(period), "end " + std::to_string(period),
+                                                 "release kept view"}))
         << least;
   }
 }
@@ -95,31 +98,6 @@ TEST_F(Frame, AHighResolutionTimerReplacesTheOneRunning) {
   StopHiResTimer(recording, s);
   StopHiResTimer(recording, s);
   EXPECT_EQ(r.calls, (std::vector<std::string>{"hires 20/3 for 4660", "kill 7", "hires 60/10 for 4660", "kill 8"}));
-}
-
-// Windows in a chain of parents, as WindowFromPoint and GetParent answer.
-std::map<uintptr_t, uintptr_t> parents;
-uintptr_t under;
-constexpr WindowWalk walk{[](shared::Point32) { return under; },
-                          [](uintptr_t w) {
-                            auto it = parents.find(w);
-                            return it == parents.end() ? uintptr_t{0} : it->second;
-                          }};
-
-TEST(WindowWalk, ClimbsToTheTopLevelWindowAndStopsOnALoop) {
-  parents = {{3, 2}, {2, 1}};
-  under = 3;
-  EXPECT_EQ(TopLevelWindowAt(walk, {0, 0}), 1u);
-  under = 1;
-  EXPECT_EQ(TopLevelWindowAt(walk, {0, 0}), 1u);
-  under = 0;
-  EXPECT_EQ(TopLevelWindowAt(walk, {0, 0}), 0u);
-  // A parent chain that comes back on itself (windows going away meanwhile)
-  // ends after a bounded number of steps.
-  parents = {{10, 11}, {11, 10}};
-  under = 10;
-  uintptr_t top = TopLevelWindowAt(walk, {0, 0});
-  EXPECT_TRUE(top == 10u || top == 11u);
 }
 
 }  // namespace

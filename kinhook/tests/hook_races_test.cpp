@@ -64,6 +64,7 @@ constexpr Environment env{
     [](Point32, Point32) {},
     [] { return BlockView{&desk->block, 0}; },
     [](BlockView) {},
+    nullptr,
 };
 
 class HookRaces : public ::testing::Test {

@@ -7,6 +7,7 @@
 
 #include "kinhook/d_trig_frame.h"
 #include "kinhook/d_trig_logic.h"
+#include "kinhook/d_trig_toolbar.h"
 #include "kinhook/kinhook_exports.h"
 
 namespace {
@@ -16,6 +17,10 @@ using kinhook::BlockView;
 HINSTANCE module;
 // What this process installed: only the main program's copy has any.
 kinhook::FrameState frame;
+// This process's view of the block, kept from the first call that finds it.
+kinhook::KeptBlock kept;
+// The last answer to "is the pointer over the floating toolbar".
+kinhook::ToolbarMemo toolbarMemo;
 
 // Window handles are 32 bits wide across processes; they widen by sign extension.
 HWND AsWindow(int32_t h) { return reinterpret_cast<HWND>(static_cast<LONG_PTR>(h)); }
@@ -56,13 +61,16 @@ uint32_t ControlWindowProcess(int32_t h) {
 void Post(int32_t window, uint32_t code, int32_t lParam) {
   PostMessageA(AsWindow(window), shared::InternalCommand, code, static_cast<LPARAM>(lParam));
 }
-constexpr kinhook::WindowWalk windowWalk{
-    [](Point32 p) { return reinterpret_cast<uintptr_t>(WindowFromPoint(POINT{p.x, p.y})); },
-    [](uintptr_t w) { return reinterpret_cast<uintptr_t>(GetParent(reinterpret_cast<HWND>(w))); },
-};
+// The top-level window of a window: up through its parents and owners as
+// GetParent gives them, in one call.
+bool RootIsToolbar(uint32_t window) {
+  HWND root = GetAncestor(AsWindow(static_cast<int32_t>(window)), GA_ROOTOWNER);
+  return root && ClassIs(root, "TTABBAR");
+}
 bool OverToolbar(Point32 p) {
-  HWND w = reinterpret_cast<HWND>(kinhook::TopLevelWindowAt(windowWalk, p));
-  return w && ClassIs(w, "TTABBAR");
+  HWND under = WindowFromPoint(POINT{p.x, p.y});
+  return kinhook::OverToolbar(toolbarMemo, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(under)), GetTickCount(),
+                              RootIsToolbar);
 }
 void InvertLine(Point32 from, Point32 to) {
   HWND desktop = GetDesktopWindow();
@@ -79,24 +87,20 @@ void InvertLine(Point32 from, Point32 to) {
   DeleteObject(pen);
   ReleaseDC(desktop, dc);
 }
+// A view alone holds the block: the mapping's handle goes at once.
 BlockView OpenBlock() {
   HANDLE h = OpenFileMappingA(FILE_MAP_ALL_ACCESS, FALSE, shared::SharedDataName);
   if (!h) return {nullptr, 0};
   void* view = MapViewOfFile(h, FILE_MAP_ALL_ACCESS, 0, 0, shared::SharedDataSize);
-  if (!view) {
-    CloseHandle(h);
-    return {nullptr, 0};
-  }
-  return {static_cast<shared::MouseHookSharedData*>(view), reinterpret_cast<uintptr_t>(h)};
+  CloseHandle(h);
+  return {static_cast<shared::MouseHookSharedData*>(view), 0};
 }
-void CloseBlock(BlockView v) {
-  UnmapViewOfFile(v.data);
-  CloseHandle(reinterpret_cast<HANDLE>(v.token));
-}
+void CloseBlock(BlockView v) { UnmapViewOfFile(v.data); }
+kinhook::KeptBlock* KeptView() { return &kept; }
 
 constexpr kinhook::Environment environment{TickCount,  ButtonDown, KeyDown, ButtonsSwapped, RestoreButtons,
                                            CursorPos,  PutCursor,  Pause,   ControlWindowProcess, Post,
-                                           OverToolbar, InvertLine, OpenBlock, CloseBlock};
+                                           OverToolbar, InvertLine, OpenBlock, CloseBlock, KeptView};
 
 void CALLBACK ButtonWatchTimer(UINT, UINT, DWORD_PTR, DWORD_PTR, DWORD_PTR) { kinhook::WatchTimerStep(environment); }
 
@@ -134,6 +138,7 @@ constexpr kinhook::FrameEnvironment frameEnvironment{
     OpenBlock,
     CloseBlock,
     [] { kinhook::UndoPendingSwap(environment); },
+    [] { kinhook::ReleaseKeptBlock(environment, kept, kinhook::KeptBlockReleaseWaitMs); },
 };
 
 // The next hook's handle is ignored by Windows since NT, and the one in the
@@ -148,10 +153,15 @@ LRESULT Finish(kinhook::Verdict v, int code, WPARAM wParam, LPARAM lParam) {
 
 extern "C" {
 
-BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
   if (reason == DLL_PROCESS_ATTACH) {
     module = instance;
     DisableThreadLibraryCalls(instance);
+  } else if (reason == DLL_PROCESS_DETACH && !reserved) {
+    // Unloaded from a process that goes on: its view of the block goes too.
+    // (A process that ends takes its views with it; its other threads, maybe
+    // inside a hook call, are gone already.)
+    kinhook::ReleaseKeptBlock(environment, kept, 0);
   }
   return TRUE;
 }

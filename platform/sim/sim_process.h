@@ -2,7 +2,10 @@
 // interfaces. Several of them share one SimDesktop.
 #pragma once
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "platform/platform.h"
@@ -39,6 +42,20 @@ class SimProcess final : public Platform,
   WindowHandle activeWindow;
   // Called when the message loop is idle and the timeline has nothing left.
   std::function<void()> onTimelineEnd;
+
+  // The globals a library keeps in this process while it is loaded here, one
+  // T per library: value-initialised at first use, gone with the process.
+  template <class T>
+  T& LibraryData() {
+    auto& slot = libraryData_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
+  template <class T>
+  T* FindLibraryData() {
+    auto it = libraryData_.find(std::type_index(typeid(T)));
+    return it == libraryData_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
 
   // Platform
   WindowSystem& windows() override { return *this; }
@@ -195,6 +212,7 @@ class SimProcess final : public Platform,
   std::vector<std::pair<std::uint32_t, std::uint32_t>> attachedInput_;
   SimForms forms_;
   SimSlideShowClient slideShow_;
+  std::map<std::type_index, std::shared_ptr<void>> libraryData_;
 };
 
 }  // namespace platform::sim

@@ -190,11 +190,9 @@ void ForegroundTracking() {
   if (fg && w.IsWindow(fg) && fg != w.Active() && !w.IsWithin(ControlWindowHandle(), fg)) {
     // The configuration window and its children are the program's own too,
     // once the editor has one.
-    std::string cls = w.ClassOf(fg);
-    bool taskbar = base::SameText(cls, "Shell_TrayWnd");
-    if (!taskbar && fg != w.Desktop() && fg != last) {
+    if (!session::IsDesktopOrTaskbar(fg) && fg != last) {
       last = fg;
-      Note("foreground", "last foreign window " + cls);
+      Note("foreground", "last foreign window " + w.ClassOf(fg));
     }
   }
   if (last && !w.IsWindow(last)) last = {};

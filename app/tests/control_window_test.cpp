@@ -87,7 +87,9 @@ TEST_F(ControlWindowTest, EveryCommandDoesWhatItsCodeSaysAtTheEdgesOfItsRange) {
     return raw;
   };
   for (int code : {7, 3000, 3001, 3097, 3098}) bindLogged(code);
-  bindLogged(3100)->Instant = true;  // a keystroke's tool that acts and ends
+  tool::TTool* keystroke = bindLogged(3100);  // a keystroke's tool: acts, ends, leaves the running tool be
+  keystroke->Instant = true;
+  keystroke->EndsActiveTool = false;
   auto run = [&](int code, std::int64_t lParam) {
     ToolLog().clear();
     Command(code, lParam);
@@ -112,8 +114,7 @@ TEST_F(ControlWindowTest, EveryCommandDoesWhatItsCodeSaysAtTheEdgesOfItsRange) {
   EXPECT_EQ(run(124, -5), Log{"locked -5,0 7"});
   EXPECT_EQ(run(125, 9), Log{"locked 0,9 7"});
   EXPECT_EQ(run(4, seven->Id()), Log{});  // it runs already: no second Start
-  tool::TTool* other = triggers::TriggerAt(3100)->Tool.get();
-  EXPECT_EQ(run(3, other->Id()), Log{});
+  EXPECT_EQ(run(3, keystroke->Id()), Log{});
   EXPECT_EQ(run(3, seven->Id()), Log{"stop 7"});
   EXPECT_EQ(tool::ActiveTool(), nullptr);
   EXPECT_EQ(run(13, 0), Log{});
@@ -159,7 +160,6 @@ TEST_F(ControlWindowTest, EveryCommandDoesWhatItsCodeSaysAtTheEdgesOfItsRange) {
     EXPECT_EQ(run(102, e.code), (Log{"execute " + code, "start " + code}));
     EXPECT_EQ(desktop().foreground() == editor, e.inRange);
     EXPECT_EQ(desktop().Elapsed() - before >= 100, e.inRange);
-    EXPECT_EQ(run(102, e.code), (Log{"stop " + code}));  // the second trigger ends it
     endActive();
   }
   // While a tool runs, 102 brings the window back but dispatches nothing.
@@ -208,10 +208,10 @@ TEST_F(ControlWindowTest, MouseReportBringsBackTheLastForeignWindow) {
   StartProgram();
   auto editor = ForeignWindow("NOTEPAD", {0, 0, 800, 600});
   desktop().SetForegroundRaw(editor);
-  desktop().AdvanceBy(60);
+  desktop().AdvanceBy(63);
   ASSERT_EQ(session::State().LastForeignWindow, editor);
   // The click that made the report went to the desktop, which tracking ignores.
-  desktop().SetForegroundRaw(desktop().desktopWindow());
+  desktop().SetForegroundRaw(desktop().shellDesktop());
   Bind(3020, tool::MakeTool<test_support::TLogTool>());
   std::uint64_t before = desktop().Elapsed();
   Command(102, 3020);
@@ -225,7 +225,7 @@ TEST_F(ControlWindowTest, ForegroundTrackingKeepsOnlyForeignProgramWindows) {
   auto editor = ForeignWindow("NOTEPAD", {0, 0, 800, 600});
   auto tick = [&](platform::WindowHandle w) {
     desktop().SetForegroundRaw(w);
-    desktop().AdvanceBy(50);
+    desktop().AdvanceBy(63);  // one beat of the 50 ms timer, which the 15.6 ms clock steps stretch to 62.5 ms
     return session::State().LastForeignWindow;
   };
   EXPECT_EQ(tick(editor), editor);

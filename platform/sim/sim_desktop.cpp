@@ -45,14 +45,16 @@ SimDesktop::SimDesktop(DesktopOptions options) : options_(std::move(options)) {
   desk.visible = true;
   desktopWindow_ = CreateWindowFor(explorer.id(), desk, nullptr);
   RepaintWindow(desktopWindow_);  // the desktop's colour under every monitor
+  // Created hidden and shown once their handles are known, so that showing
+  // them never paints over the desktop: they show what it paints.
   WindowSpec shell;
   shell.bounds = screenArea_;
-  shell.visible = true;
   shell.className = "WorkerW";
   workerW_ = CreateWindowFor(explorer.id(), shell, nullptr);
   shell.className = "Progman";
   shell.caption = "Program Manager";
   progman_ = CreateWindowFor(explorer.id(), shell, nullptr);
+  for (WindowHandle w : {workerW_, progman_}) Window(w)->visible = true;
   WindowSpec bar;
   bar.className = "Shell_TrayWnd";
   bar.bounds = {0, options_.primaryMonitor.bottom - 30, options_.primaryMonitor.right,

@@ -275,14 +275,13 @@ std::optional<std::string> SimProcess::ReadFile(std::string_view path) {
   return ss.str();
 }
 bool SimProcess::ReplaceFile(std::string_view path, std::string_view content) {
-  // The temporary name is 5 characters longer, so it meets the length limit first.
-  if (SimDesktop::PathRefused(path) || SimDesktop::PathRefused(std::string(path) + ".~tmp") || IsReadOnly(path) ||
+  if (SimDesktop::PathRefused(path) || IsReadOnly(path) ||
       desktop_.WriteFails(path) || desktop_.HeldOpen(path)) {
     desktop_.trace().Add("file", "write failed " + std::string(path));
     return false;
   }
   std::string host = desktop_.HostPath(path);
-  std::string temp = host + ".~tmp";
+  std::string temp = desktop_.HostPath(ReplacementName(std::string(path)));
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     if (!out) return false;

@@ -180,11 +180,12 @@ TEST(IniFile, UnreadKeysAreTheOnesNoReaderAskedFor) {
 class IniFileOnDisk : public test_support::SimTest {};
 
 // The name shown is cut at 255 characters; the file read and written is the
-// one the path names, never the cut one.
+// one the path names, never the cut one (up to the 259 characters Windows
+// takes in a path).
 TEST_F(IniFileOnDisk, LongPathsAreReadAndWrittenWhole) {
   std::string folder = "C:\\Users\\Presenter\\" + std::string(150, 'f') + "\\";
-  std::string path = folder + std::string(120, 'n') + ".kvx";
-  ASSERT_GT(path.size(), 255u);
+  std::string path = folder + std::string(85, 'n') + ".kvx";
+  ASSERT_EQ(path.size(), 259u);
   ASSERT_TRUE(platform::os().files().CreateFolders(folder));
   {
     TXRLIniFile ini = TXRLIniFile::Fresh(path);

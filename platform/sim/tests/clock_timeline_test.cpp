@@ -206,7 +206,8 @@ TEST(Timeline, AnActionDueInThePastRunsAtOnceWithoutTurningTheClockBack) {
   d.desk.AdvanceTo(100);
   EXPECT_EQ(ran, (Ran{{"first", 100}, {"overdue", 100}}));
   EXPECT_EQ(d.desk.Elapsed(), 100u);
-  EXPECT_EQ(d.main.TickCount(), d.desk.options().startTick + 100);
+  // The tick count stands at the clock's last step: the sixth, at 93.75 ms.
+  EXPECT_EQ(d.main.TickCount(), d.desk.options().startTick + 93);
 }
 
 // The control window waits while processing messages (the pause before a

@@ -49,16 +49,16 @@ TEST(Files, DeviceNamesAreRefusedWithAnyExtensionAndInAnyFolder) {
 }
 
 // MAX_PATH is 260 with the terminating zero: a path of 259 characters is the
-// longest that works (and the temporary file of a replace must fit too).
+// longest that works, and a replace of it too (its temporary file is no longer).
 TEST(Files, PathsOfTwoHundredSixtyCharactersOrMoreFail) {
   Files f;
   const std::string folder = "C:\\" + std::string(100, 'a') + "\\" + std::string(100, 'b') + "\\";
   ASSERT_TRUE(f.main.CreateFolders(folder));
   auto pathOf = [&](std::size_t length) { return folder + std::string(length - folder.size(), 'c'); };
-  EXPECT_TRUE(f.main.ReplaceFile(pathOf(254), "fits with .~tmp"));
-  EXPECT_TRUE(f.main.ReadFile(pathOf(254)).has_value());
-  EXPECT_FALSE(f.main.ReplaceFile(pathOf(255), "its temporary file is 260"));
-  EXPECT_FALSE(f.main.Exists(pathOf(255)));
+  EXPECT_TRUE(f.main.ReplaceFile(pathOf(259), "the longest that fits"));
+  EXPECT_EQ(f.main.ReadFile(pathOf(259)), std::optional<std::string>("the longest that fits"));
+  EXPECT_TRUE(f.main.ReplaceFile(pathOf(259), "and again"));
+  EXPECT_EQ(f.main.ListFiles(folder, "*"), std::vector<std::string>{std::string(259 - folder.size(), 'c')});
   EXPECT_FALSE(f.main.ReplaceFile(pathOf(260), "too long"));
   EXPECT_FALSE(f.main.CreateFolders(pathOf(260)));
   // A file that is on the disk, named by a path too long, is not there for Windows.
@@ -78,7 +78,7 @@ TEST(Files, AFileHeldOpenByAnotherProgramCannotBeReplacedOrDeletedUntilItLetsGo)
   EXPECT_FALSE(f.main.ReplaceFile(path, "new"));
   EXPECT_EQ(f.main.ReadFile(path), std::optional<std::string>("old"));
   EXPECT_FALSE(f.main.Delete(path));
-  EXPECT_FALSE(f.main.Exists(path + ".~tmp"));
+  EXPECT_EQ(f.main.ListFiles("C:\\Talks", "*"), std::vector<std::string>{"Talk.kvx"});  // no temporary file left
   f.desk.LetGo(path);
   EXPECT_TRUE(f.main.ReplaceFile(path, "new"));
   EXPECT_EQ(f.main.ReadFile(path), std::optional<std::string>("new"));

@@ -197,11 +197,9 @@ void ForegroundTracking() {
   config::TConfigForm* config = config::ConfigForm();
   if (fg && w.IsWindow(fg) && fg != w.Active() && !w.IsWithin(ControlWindowHandle(), fg) &&
       !(config && w.IsWithin(config->Window(), fg))) {
-    std::string cls = w.ClassOf(fg);
-    bool taskbar = base::SameText(cls, "Shell_TrayWnd");
-    if (!taskbar && fg != w.Desktop() && fg != last) {
+    if (!session::IsDesktopOrTaskbar(fg) && fg != last) {
       last = fg;
-      Note("foreground", "last foreign window " + cls);
+      Note("foreground", "last foreign window " + w.ClassOf(fg));
     }
   }
   if (last && !w.IsWindow(last)) last = {};

@@ -55,6 +55,14 @@ class FileSystem {
   virtual std::vector<std::string> ListFiles(std::string_view folder, std::string_view pattern) = 0;
 };
 
+// The temporary file a replace writes first: in the same folder and exactly as
+// long as the path, so that every path Windows takes (259 characters) can be
+// replaced, not only those five short of it.
+inline std::string ReplacementName(std::string path) {
+  if (!path.empty()) path.back() = path.back() == '~' ? '#' : '~';
+  return path;
+}
+
 enum class RegistryRoot { ClassesRoot, CurrentUser, LocalMachine };
 
 // Shell folder ids of the system (CSIDL numbers).

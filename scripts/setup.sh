@@ -7,7 +7,7 @@ packages=(
   g++-mingw-w64-x86-64 wine wine64 xvfb
   libgtest-dev libgmock-dev libbenchmark-dev
   libjpeg-dev libpng-dev libfreetype-dev libfontconfig-dev fonts-liberation fonts-materialdesignicons-webfont
-  python3
+  python3 python3-pil
   clang libclang-rt-14-dev
 )
 missing=()

@@ -23,6 +23,10 @@ class TLogTool : public tool::TTool {
   }
   void Stop() override { ToolLog().push_back("stop " + UCap); }
   void Tick() override { ++ticks; }
+  void HiResTick() override { ToolLog().push_back("hires " + UCap); }
+  void LockedMove(int dx, int dy) override {
+    ToolLog().push_back("locked " + std::to_string(dx) + "," + std::to_string(dy) + " " + UCap);
+  }
   void SaveSettings(store::TXRLIniFile&) override;
   void LoadSettings(store::TXRLIniFile&) override;
 

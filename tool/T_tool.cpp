@@ -335,7 +335,9 @@ void TTool::Deactivate() {
   auto& win = platform::os().windows();
   const session::TScreenMetrics& screens = session::Screens();
   platform::WindowHandle under = win.TopLevelAt(screens.ToolAreaCenter);
-  if (under && under != win.Desktop()) {
+  // Over the empty desktop Windows answers with the shell's desktop window,
+  // which spans the screen: that is no full-screen program.
+  if (under && !session::IsDesktopOrTaskbar(under)) {
     platform::Rect r = win.Bounds(under);
     const platform::Rect& area = screens.ToolArea;
     auto near = [](int a, int b) { return a - b <= 50 && b - a <= 50; };

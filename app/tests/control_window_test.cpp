@@ -74,6 +74,115 @@ TEST_F(ControlWindowTest, CommandGatingByProgramState) {
   app::State().Closing = false;
 }
 
+// Every code of the command table at work, and every range at its edges: the
+// effect on a tool bound to the event (its log), on the active tool and on the
+// foreground, as the table of commands says.
+TEST_F(ControlWindowTest, EveryCommandDoesWhatItsCodeSaysAtTheEdgesOfItsRange) {
+  StartProgram();
+  auto bindLogged = [&](int code) {
+    auto t = tool::MakeTool<test_support::TLogTool>();
+    t->UCap = std::to_string(code);
+    tool::TTool* raw = t.get();
+    Bind(code, std::move(t));
+    return raw;
+  };
+  for (int code : {7, 3000, 3001, 3097, 3098}) bindLogged(code);
+  tool::TTool* keystroke = bindLogged(3100);  // a keystroke's tool: acts, ends, leaves the running tool be
+  keystroke->Instant = true;
+  keystroke->EndsActiveTool = false;
+  auto run = [&](int code, std::int64_t lParam) {
+    ToolLog().clear();
+    Command(code, lParam);
+    desktop().DispatchAll();
+    return ToolLog();
+  };
+  auto endActive = [&] {
+    if (tool::ActiveTool()) tool::ActiveTool()->Deactivate();
+    desktop().DispatchAll();
+  };
+  using Log = std::vector<std::string>;
+
+  // 100: the device-button gate.
+  session::Prefs().DeviceButtonsEnabled = false;
+  EXPECT_EQ(run(100, 7), Log{});
+  session::Prefs().DeviceButtonsEnabled = true;
+  EXPECT_EQ(run(100, 7), (Log{"execute 7", "start 7"}));
+  // 2, 3, 4 on a tool; 13, 124, 125 reach the running tool; 3 of a tool that
+  // does not run does nothing; 123 ends the active tool.
+  tool::TTool* seven = triggers::TriggerAt(7)->Tool.get();
+  EXPECT_EQ(run(13, 0), Log{"hires 7"});
+  EXPECT_EQ(run(124, -5), Log{"locked -5,0 7"});
+  EXPECT_EQ(run(125, 9), Log{"locked 0,9 7"});
+  EXPECT_EQ(run(4, seven->Id()), Log{});  // it runs already: no second Start
+  EXPECT_EQ(run(3, keystroke->Id()), Log{});
+  EXPECT_EQ(run(3, seven->Id()), Log{"stop 7"});
+  EXPECT_EQ(tool::ActiveTool(), nullptr);
+  EXPECT_EQ(run(13, 0), Log{});
+  EXPECT_EQ(run(124, 3), Log{});
+  EXPECT_EQ(run(2, seven->Id()), (Log{"execute 7", "start 7"}));
+  EXPECT_EQ(run(123, 0), Log{"stop 7"});
+  EXPECT_EQ(run(2, seven->Id()), (Log{"execute 7", "start 7"}));
+  EXPECT_EQ(run(106, 0), Log{"stop 7"});
+  // 103 dispatches while a tool runs; 104 only when none does.
+  run(2, seven->Id());
+  EXPECT_EQ(run(104, 3100), Log{});
+  EXPECT_EQ(run(103, 3100), Log{"execute 3100"});
+  EXPECT_EQ(tool::ActiveTool(), seven);
+  endActive();
+  EXPECT_EQ(run(104, 3100), Log{"execute 3100"});
+
+  // 101: held back while an activation is due within the next 1000 ms,
+  // however overdue; free once it is due later.
+  auto pending = tool::MakeTool<test_support::TLogTool>();
+  for (std::int64_t dueIn : {-5000, 0, 1000}) {
+    tool::SetPendingActivation(*pending, desktop().TickCount() + static_cast<platform::Tick>(dueIn));
+    EXPECT_EQ(run(101, 3001), Log{}) << "due in " << dueIn;
+  }
+  tool::SetPendingActivation(*pending, desktop().TickCount() + 1001);
+  EXPECT_EQ(run(101, 3001), (Log{"execute 3001", "start 3001"}));
+  tool::State().PendingActivation = 0;
+  EXPECT_EQ(run(101, 3097), Log{});  // a tool runs
+  endActive();
+
+  // 102: the mouse-button and hotspot codes, 3001 to 3097, bring the last
+  // foreign window back after a 100 ms wait; the codes beside them do not.
+  auto editor = ForeignWindow("NOTEPAD", {0, 0, 800, 600});
+  session::State().LastForeignWindow = editor;
+  struct Edge {
+    int code;
+    bool inRange;
+  } edges[] = {{3000, false}, {3001, true}, {3097, true}, {3098, false}};
+  for (const auto& e : edges) {
+    SCOPED_TRACE(e.code);
+    desktop().SetForegroundRaw(desktop().shellDesktop());
+    const std::uint64_t before = desktop().Elapsed();
+    const std::string code = std::to_string(e.code);
+    EXPECT_EQ(run(102, e.code), (Log{"execute " + code, "start " + code}));
+    EXPECT_EQ(desktop().foreground() == editor, e.inRange);
+    EXPECT_EQ(desktop().Elapsed() - before >= 100, e.inRange);
+    endActive();
+  }
+  // While a tool runs, 102 brings the window back but dispatches nothing.
+  run(2, seven->Id());
+  desktop().SetForegroundRaw(desktop().shellDesktop());
+  EXPECT_EQ(run(102, 3001), Log{});
+  EXPECT_EQ(desktop().foreground(), editor);
+  endActive();
+
+  // 5 frees only a tool kept for it.
+  auto kept = tool::MakeTool<test_support::TLogTool>();
+  const tool::ToolId keptId = kept->Id();
+  tool::KeepUntilFreed(std::move(kept));
+  run(5, seven->Id());
+  EXPECT_NE(tool::FindTool(seven->Id()), nullptr);
+  run(5, keptId);
+  EXPECT_EQ(tool::FindTool(keptId), nullptr);
+
+  // 1 closes the control window.
+  run(1, 0);
+  EXPECT_FALSE(desktop().Window(session::State().ControlWindowHandle));
+}
+
 TEST_F(ControlWindowTest, HotspotAndShakeReportsWaitForIdleAndDueActivations) {
   StartProgram();
   Bind(3090, tool::MakeTool<test_support::TLogTool>());
@@ -99,10 +208,10 @@ TEST_F(ControlWindowTest, MouseReportBringsBackTheLastForeignWindow) {
   StartProgram();
   auto editor = ForeignWindow("NOTEPAD", {0, 0, 800, 600});
   desktop().SetForegroundRaw(editor);
-  desktop().AdvanceBy(60);
+  desktop().AdvanceBy(63);
   ASSERT_EQ(session::State().LastForeignWindow, editor);
   // The click that made the report went to the desktop, which tracking ignores.
-  desktop().SetForegroundRaw(desktop().desktopWindow());
+  desktop().SetForegroundRaw(desktop().shellDesktop());
   Bind(3020, tool::MakeTool<test_support::TLogTool>());
   std::uint64_t before = desktop().Elapsed();
   Command(102, 3020);
@@ -116,7 +225,7 @@ TEST_F(ControlWindowTest, ForegroundTrackingKeepsOnlyForeignProgramWindows) {
   auto editor = ForeignWindow("NOTEPAD", {0, 0, 800, 600});
   auto tick = [&](platform::WindowHandle w) {
     desktop().SetForegroundRaw(w);
-    desktop().AdvanceBy(50);
+    desktop().AdvanceBy(63);  // one beat of the 50 ms timer, which the 15.6 ms clock steps stretch to 62.5 ms
     return session::State().LastForeignWindow;
   };
   EXPECT_EQ(tick(editor), editor);

@@ -155,7 +155,9 @@ TEST(MouseRecogniser, RightClickPassesAtOnceUnlessADoubleClickCouldFollow) {
     HookDesk h;
     h.Bind({held});
     h.Run("at 100\nmouse-move 500 400\nat 200\nmouse-down right\nat 250\nmouse-up right\n");
-    EXPECT_GE(h.DeliveredAt("0x204"), 700) << held;
+    // The half second is counted on the tick count, whose 15.6 ms steps can
+    // make it end up to one step early in real time.
+    EXPECT_GE(h.DeliveredAt("0x204"), 700 - 16) << held;
     EXPECT_LE(h.DeliveredAt("0x204"), 720) << held;
   }
 }

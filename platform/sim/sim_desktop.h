@@ -70,6 +70,10 @@ struct DesktopOptions {
   std::string programPath = "C:\\Program Files\\Orvanta Nimbra\\Velmora.exe";
   std::string userProfile = "C:\\Users\\Presenter\\";
   bool enforceForegroundLock = true;
+  // The system clock's interrupt period in microseconds: GetTickCount, window
+  // timers, Sleep and waits move in these steps (15.625 ms, as Windows by
+  // default). Multimedia timers and scripted input keep the millisecond.
+  std::uint32_t clockStepMicroseconds = 15625;
 };
 
 using ProgramEntry = std::function<int(SimProcess&)>;
@@ -93,7 +97,11 @@ class SimDesktop {
   SimProcess& Explorer() { return *processes_[0]; }
 
   // Clock.
-  Tick TickCount() const { return static_cast<Tick>(options_.startTick + elapsed_); }
+  // The tick count moves at the clock's interrupts only.
+  Tick TickCount() const { return static_cast<Tick>(options_.startTick + LastClockStep(elapsed_)); }
+  // The clock's interrupts: the last one at or before, and the first at or after, an elapsed time.
+  std::uint64_t LastClockStep(std::uint64_t at) const;
+  std::uint64_t NextClockStep(std::uint64_t at) const;
   std::uint64_t Elapsed() const { return elapsed_; }
   double LocalNow() const { return options_.startDate + static_cast<double>(elapsed_) / 86400000.0; }
   // Moves the clock forward to elapsed time `target`, firing timers and timeline
@@ -111,10 +119,25 @@ class SimDesktop {
   void DestroyWindow(WindowHandle w);
   SimWindow* Window(WindowHandle w);
   WindowHandle FindWindow(std::string_view className, std::string_view caption) const;
+  // GetDesktopWindow: the window under everything, which no input reaches.
   WindowHandle desktopWindow() const { return desktopWindow_; }
+  // What Windows answers over the empty desktop and when the desktop is in
+  // front: the shell's "Progman" window, or its "WorkerW" after the user
+  // showed the desktop. Both lie at the bottom and never rise.
+  WindowHandle shellDesktop() const { return progman_; }
+  WindowHandle shellWorker() const { return workerW_; }
   WindowHandle taskbarWindow() const { return taskbarWindow_; }
+  // One "Shell_SecondaryTrayWnd" per monitor besides the primary one.
+  const std::vector<WindowHandle>& secondaryTaskbars() const { return secondaryTaskbars_; }
   WindowHandle foreground() const { return foreground_; }
   void SetForegroundRaw(WindowHandle w);  // the user clicks a window
+  // The foreground lock: whether the process may change the foreground (or
+  // the lock's time-out) now. It may when it owns the foreground window, when
+  // there is none, when the foreground process started it, when it received
+  // the last input, when its input is attached to the foreground window's
+  // thread, when the time-out has passed since the last input, or when the
+  // desktop does not enforce the lock.
+  bool MayChangeForeground(int process) const;
   const std::vector<std::uint64_t>& zOrder() const { return zOrder_; }
   void RaiseToTop(WindowHandle w);
   WindowHandle TopLevelAt(Point p) const;
@@ -126,24 +149,39 @@ class SimDesktop {
   bool Post(int fromProcess, WindowHandle w, const Message& m);
   std::int64_t Send(int fromProcess, WindowHandle w, const Message& m);
   bool DispatchOne(int process);  // false when that queue is empty
+  // Every queue but those of sleeping processes.
   void DispatchAll();
+  // The process's thread sleeps: the clock moves on, other programs and the
+  // timeline run, its own messages wait until it wakes.
+  void SleepIn(int process, std::uint64_t ms);
+  bool Asleep(int process) const { return asleep_.count(process) != 0; }
   bool HasPending(int process) const;
   std::uint32_t RegisterMessage(std::string_view name);
   bool SetTimer(WindowHandle w, std::uint32_t id, std::uint32_t intervalMs);
   void KillTimer(WindowHandle w, std::uint32_t id);
 
-  // Shared memory.
-  SharedMemory::Created CreateMapping(std::string_view name, std::uint32_t size);
-  MappingHandle OpenMapping(std::string_view name);
-  std::uint8_t* MapView(MappingHandle h, std::uint32_t size);
-  void UnmapView(std::uint8_t* view);
-  void CloseMapping(MappingHandle h);
+  // Shared memory. Names are case-sensitive, as kernel object names are; a
+  // handle or view belongs to the process that made it and goes when it ends.
+  SharedMemory::Created CreateMapping(int process, std::string_view name, std::uint32_t size);
+  MappingHandle OpenMapping(int process, std::string_view name);
+  std::uint8_t* MapView(int process, MappingHandle h, std::uint32_t size);
+  void UnmapView(int process, std::uint8_t* view);
+  void CloseMapping(int process, MappingHandle h);
   bool MappingExists(std::string_view name) const;
 
   // Files: Windows paths mapped onto the host root, names matched without case.
   std::string HostPath(std::string_view windowsPath) const;
   void FailWritesUnder(std::string windowsFolder) { failingFolders_.push_back(std::move(windowsFolder)); }
   bool WriteFails(std::string_view windowsPath) const;
+  // Paths Windows refuses whatever the disk holds: a component that is a
+  // device name (CON, PRN, AUX, NUL, COM1-9, LPT1-9, with any extension) or a
+  // path of 260 characters or more (MAX_PATH with its terminating zero).
+  static bool PathRefused(std::string_view windowsPath);
+  // Another program holds the file open without sharing its deletion: it can
+  // be read, but not replaced or deleted until it is let go.
+  void HoldOpen(std::string_view windowsPath);
+  void LetGo(std::string_view windowsPath);
+  bool HeldOpen(std::string_view windowsPath) const;
   std::set<std::string>& readOnlyFiles() { return readOnly_; }  // lower-case host paths
 
   // Forms of every process, and the answers scripted for their modal runs.
@@ -261,7 +299,7 @@ class SimDesktop {
     std::uint32_t id;
     std::uint32_t interval;
     std::uint64_t due;
-    PeriodicCallback callback = nullptr;  // a periodic timer instead of WM_TIMER
+    PeriodicCallback callback = nullptr;  // a periodic timer instead of WM_TIMER (1 ms precision)
     void* context = nullptr;
     int process = 0;
   };
@@ -289,7 +327,6 @@ class SimDesktop {
     std::string name;
     std::vector<std::uint8_t> bytes;
     int references = 0;  // handles and views
-    int views = 0;
   };
 
   void Deliver(WindowHandle w, const Message& m, std::int64_t* result);
@@ -304,6 +341,7 @@ class SimDesktop {
   void ResizeFramebuffer();
   void ReleaseBlock(const std::shared_ptr<Block>& block);
   std::optional<std::uint64_t> NextTimerDue() const;
+  std::uint64_t FiresAt(const Timer& t) const;
 
   DesktopOptions options_;
   Trace trace_;
@@ -316,11 +354,25 @@ class SimDesktop {
   std::uint64_t nextHandle_ = 0x10010;
   WindowHandle desktopWindow_, taskbarWindow_, foreground_;
   std::map<int, std::deque<Queued>> queues_;
+  std::map<int, int> asleep_;  // process -> nested sleeps
+  WindowHandle progman_, workerW_;
+  std::vector<WindowHandle> secondaryTaskbars_;
+  int lastInputProcess_ = -1;
+  std::uint64_t lastInputAt_ = 0;
+  std::set<std::string> heldOpen_;  // lower-case host paths
   std::vector<Timer> timers_;
   std::map<std::string, std::uint32_t> registeredMessages_;
   std::map<std::string, std::shared_ptr<Block>> blocks_;  // lower-case names
-  std::map<std::uint64_t, std::shared_ptr<Block>> mappingHandles_;
-  std::map<std::uint8_t*, std::shared_ptr<Block>> views_;
+  struct HandleEntry {
+    int process;
+    std::shared_ptr<Block> block;
+  };
+  std::map<std::uint64_t, HandleEntry> mappingHandles_;
+  // Views per process and address: every view of a block is the same memory
+  // here, so a view is told apart by who mapped it.
+  std::map<std::pair<int, std::uint8_t*>, int> views_;
+  void ReleaseProcessObjects(int process);
+  void PlaceSecondaryTaskbars();
   std::uint64_t nextMapping_ = 0x100;
   std::vector<std::string> failingFolders_;
   std::set<std::string> readOnly_;

@@ -17,6 +17,9 @@ namespace {
 constexpr std::uint32_t VkLButton = 1, VkRButton = 2, VkMButton = 4, VkMenu = 0x12;
 constexpr std::uint32_t WmKeyDown = 0x100, WmKeyUp = 0x101, WmSysKeyDown = 0x104, WmSysKeyUp = 0x105;
 constexpr std::uint32_t WmMouseMove = 0x200, WmMouseWheel = 0x20A;
+// The caption bar of a window with a border: frame and caption as Windows 10's
+// default metrics make them at 96 pixels per inch.
+constexpr int CaptionBarHeight = 31;
 
 std::string Hex(std::uint32_t v) {
   char buf[16];
@@ -123,6 +126,12 @@ void SimDesktop::ProcessInput(const RawInput& raw) {
   WindowHandle target = in.keyboard ? foreground_ : InputWindowAt(in.pt);
   SimWindow* win = Window(target);
   if (!win) return;
+  // Over a window's caption bar the mouse makes non-client messages
+  // (WM_NCMOUSEMOVE 0xA0, WM_NCLBUTTONDOWN 0xA1 ... WM_NCMBUTTONDBLCLK 0xA9),
+  // and the hooks see those numbers.
+  const bool caption = !in.keyboard && !win->spec.popup && in.pt.y < win->spec.bounds.top + CaptionBarHeight &&
+                       in.message >= WmMouseMove && in.message <= 0x209;
+  if (caption) in.message -= WmMouseMove - 0xA0;
   if (!in.keyboard && (in.message == 0x201 || in.message == 0x204 || in.message == 0x207) && win->procedure) {
     // Our windows' classes take double clicks: a second press of the button on
     // the same window within the double-click time (500 ms) and two pixels
@@ -169,6 +178,11 @@ void SimDesktop::ProcessInput(const RawInput& raw) {
   if (in.keyboard) {
     m.wParam = in.virtualKey;
     m.lParam = in.keyFlags;
+  } else if (caption) {
+    // Hit-test code HTCAPTION, the pointer in screen coordinates.
+    m.wParam = 2;
+    m.lParam = static_cast<std::int64_t>((static_cast<std::uint32_t>(in.pt.y) & 0xFFFF) << 16 |
+                                         (static_cast<std::uint32_t>(in.pt.x) & 0xFFFF));
   } else {
     Rect b = win->spec.bounds;
     m.lParam = static_cast<std::int64_t>((static_cast<std::uint32_t>(in.pt.y - b.top) & 0xFFFF) << 16 |
@@ -186,8 +200,11 @@ void SimDesktop::ProcessInput(const RawInput& raw) {
                                            (static_cast<std::uint32_t>(in.pt.x) & 0xFFFF));
     }
   }
+  // The program that takes it received the last input: the foreground lock lets it act.
+  lastInputProcess_ = win->process;
+  lastInputAt_ = elapsed_;
   // Moves are too many to list; every other message shows where it went.
-  if (in.message != WmMouseMove) trace_.Add("input", win->spec.className + " " + what);
+  if (in.message != WmMouseMove && in.message != 0xA0) trace_.Add("input", win->spec.className + " " + what);
   if (win->procedure) {
     queues_[win->process].push_back({target, m});
     return;

@@ -40,6 +40,12 @@ class SimProcess final : public Platform,
   bool quitRequested() const { return quit_; }
   int exitCode() const { return exitCode_; }
   WindowHandle activeWindow;
+  // The process that started this one (the shell, process 0, unless said otherwise).
+  int parent = 0;
+  // Runs at a higher integrity level than the others: their threads cannot
+  // attach their input to its threads (User Interface Privilege Isolation).
+  bool elevated = false;
+  bool AttachedTo(std::uint32_t thread) const;
   // Called when the message loop is idle and the timeline has nothing left.
   std::function<void()> onTimelineEnd;
 

@@ -65,7 +65,10 @@ std::vector<SimWindow*> SimDesktop::ShownBottomUp() {
   for (int band = 0; band < 2; ++band)
     for (auto it = zOrder_.rbegin(); it != zOrder_.rend(); ++it) {
       SimWindow& w = windows_.at(*it);
-      if (!w.visible || w.minimized || w.handle == desktopWindow_ || w.topmost != (band == 1)) continue;
+      // The shell's desktop windows show what the desktop window paints.
+      if (!w.visible || w.minimized || w.handle == desktopWindow_ || w.handle == progman_ ||
+          w.handle == workerW_ || w.topmost != (band == 1))
+        continue;
       out.push_back(&w);
     }
   return out;
@@ -220,6 +223,7 @@ void SimDesktop::SetWindowBounds(WindowHandle w, Rect bounds) {
 
 void SimDesktop::RaiseToTop(WindowHandle w) {
   if (std::find(zOrder_.begin(), zOrder_.end(), w.value) == zOrder_.end()) return;
+  if (w == progman_ || w == workerW_ || w == desktopWindow_) return;  // they stay at the bottom
   Restack([&] {
     zOrder_.erase(std::find(zOrder_.begin(), zOrder_.end(), w.value));
     zOrder_.insert(zOrder_.begin(), w.value);
@@ -307,6 +311,7 @@ void SimDesktop::SetMonitors(std::vector<Rect> monitors) {
     bar->spec.bounds = {primary.left, primary.bottom - 30, primary.right, primary.bottom};
     bar->paintedValid = false;
   }
+  PlaceSecondaryTaskbars();
   std::string text = "monitors";
   for (const auto& m : monitors_)
     text += " " + std::to_string(m.left) + "," + std::to_string(m.top) + "," + std::to_string(m.right) + "," +

@@ -23,6 +23,8 @@ const char* const Text =
     "Big=4294967296\r\n"
     "Spaced  =   padded value   \r\n"
     "Quoted=\"in quotes\"\r\n"
+    "Single='in single quotes'\r\n"
+    "Unpaired='x\"\r\n"
     "Empty=\r\n"
     "Float=3.25\r\n"
     "Comma=2,5\r\n"
@@ -48,6 +50,8 @@ TEST(IniFile, ReadsFollowPrivateProfileRules) {
   for (const auto& c : ints) EXPECT_EQ(ini.ReadInteger(c.key, c.def), c.expected) << c.key;
   EXPECT_EQ(ini.ReadString("Spaced", "-"), "padded value");
   EXPECT_EQ(ini.ReadString("Quoted", "-"), "in quotes");
+  EXPECT_EQ(ini.ReadString("Single", "-"), "in single quotes");
+  EXPECT_EQ(ini.ReadString("Unpaired", "-"), "'x\"");
   EXPECT_EQ(ini.ReadString("Empty", "-"), "");
   EXPECT_DOUBLE_EQ(ini.ReadFloat("Float", 0), 3.25);
   EXPECT_DOUBLE_EQ(ini.ReadFloat("Comma", 0), 2.5);
@@ -180,11 +184,12 @@ TEST(IniFile, UnreadKeysAreTheOnesNoReaderAskedFor) {
 class IniFileOnDisk : public test_support::SimTest {};
 
 // The name shown is cut at 255 characters; the file read and written is the
-// one the path names, never the cut one.
+// one the path names, never the cut one (up to the 259 characters Windows
+// takes in a path).
 TEST_F(IniFileOnDisk, LongPathsAreReadAndWrittenWhole) {
   std::string folder = "C:\\Users\\Presenter\\" + std::string(150, 'f') + "\\";
-  std::string path = folder + std::string(120, 'n') + ".kvx";
-  ASSERT_GT(path.size(), 255u);
+  std::string path = folder + std::string(85, 'n') + ".kvx";
+  ASSERT_EQ(path.size(), 259u);
   ASSERT_TRUE(platform::os().files().CreateFolders(folder));
   {
     TXRLIniFile ini = TXRLIniFile::Fresh(path);

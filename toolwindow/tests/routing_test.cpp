@@ -14,6 +14,8 @@ using Log = std::vector<std::string>;
 // Clicks, long presses, right drags and double clicks by the buttons' timing:
 // a press released within 500 ms is a click, one held longer a long press
 // (and no click), the right button moved more than 5 pixels a right drag.
+// The hold is looked at by the 50 ms timer, which the clock's 15.6 ms steps
+// make a 62.5 ms beat: a long press shows at the first beat past 500 ms.
 struct Timing {
   const char* name;
   std::function<void(ToolWindowTest&)> play;
@@ -42,17 +44,17 @@ INSTANTIATE_TEST_SUITE_P(
                  c.Release(Button::Left);
                },
                {"down left 200,200", "click left 200,200", "up left 200,200"}},
-        Timing{"LeftHeld600",
+        Timing{"LeftHeld700",
                [](ToolWindowTest& c) {
                  c.Press(Button::Left);
-                 c.Wait(600);
+                 c.Wait(700);
                  c.Release(Button::Left);
                },
                {"down left 200,200", "long press left 200,200", "up left 200,200"}},
-        Timing{"MiddleHeld600",
+        Timing{"MiddleHeld700",
                [](ToolWindowTest& c) {
                  c.Press(Button::Middle);
-                 c.Wait(600);
+                 c.Wait(700);
                  c.Release(Button::Middle);
                },
                {"down middle 200,200", "long press middle 200,200", "up middle 200,200"}},

@@ -224,6 +224,11 @@ TEST_F(TriggerTableTest, InsertInGroupRefusesAFullGroupAndTouchesNothing) {
   EXPECT_EQ(TriggerAt(7120)->Tool->Id(), last);
   EXPECT_FALSE(TriggerAt(7121)) << "nothing spills into the next toolbar";
   EXPECT_EQ(tool::FindTool(extraId), nullptr);
+  // One free code is room enough: the group fills to its last code.
+  DeleteTrigger(7120);
+  EXPECT_TRUE(InsertInGroup(6600, Named("z")));
+  ASSERT_TRUE(TriggerAt(7120) && TriggerAt(7120)->Tool);
+  EXPECT_FALSE(TriggerAt(7121));
 
   Bind(62561, Make("TZoomTool"));  // the one-code group
   EXPECT_FALSE(InsertInGroup(62561, Named("y")));

@@ -164,9 +164,11 @@ TEST_F(KeySenderTest, AHoldReleasesOnTheClockAndOnlyOneIsOpen) {
   SendKeyCombination(editor, 2, 'A', 300);
   EXPECT_EQ(Events().size(), 2u);  // Ctrl and A down
   EXPECT_TRUE(tools::common::HoldOpen());
-  desktop().AdvanceBy(299);
+  // The hold ends on a window timer, which fires at a 15.6 ms step of the
+  // clock: within one step of the 300 ms on either side.
+  desktop().AdvanceBy(284);
   EXPECT_EQ(Events().size(), 2u);
-  desktop().AdvanceBy(1);
+  desktop().AdvanceBy(32);
   EXPECT_EQ(Events(), (std::vector<std::string>{"down 0x11/0x1D @NOTEPAD", "down 0x41/0x1E @NOTEPAD",
                                                 "up 0x41/0x1E @NOTEPAD", "up 0x11/0x1D @NOTEPAD"}));
   EXPECT_FALSE(tools::common::HoldOpen());
@@ -187,13 +189,13 @@ TEST_F(KeySenderTest, AHoldReleasesOnTheClockAndOnlyOneIsOpen) {
 TEST_F(KeySenderTest, TheRedirectIsDecidedOnceAtThePress) {
   SendKeyCombination(editor, 0, 252, 200);
   Bind(3010);
-  desktop().AdvanceBy(200);
+  desktop().AdvanceBy(216);  // the hold's timer fires within a clock step of 200 ms
   EXPECT_EQ(Events(), (std::vector<std::string>{"mouse middle down @NOTEPAD", "mouse middle up @NOTEPAD"}));
 
   desktop().ClearSynthesized();
   SendKeyCombination(editor, 0, 252, 200);
   triggers::DeleteTrigger(3010);
-  desktop().AdvanceBy(200);
+  desktop().AdvanceBy(216);
   EXPECT_TRUE(Events().empty());
 }
 

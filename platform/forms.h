@@ -37,7 +37,10 @@ inline constexpr int No = 7;
 // Edit: one line of text the user types (its caption is the text). ComboBox:
 // a drop-down list to pick one of the items. GroupBox: a captioned frame.
 // UpDown: arrows stepping the number in the edit named as its buddy.
-enum class ControlKind { Label, Button, CheckBox, Picture, Edit, ComboBox, GroupBox, UpDown };
+// ListBox: a list of the items, one of them chosen, scrolled to show it.
+// RadioButton: one choice of a group; consecutive radio buttons of the
+// declaration form one group, and choosing one clears the others.
+enum class ControlKind { Label, Button, CheckBox, Picture, Edit, ComboBox, GroupBox, UpDown, ListBox, RadioButton };
 
 struct FormFont {
   std::string face = "MS Sans Serif";
@@ -63,8 +66,8 @@ struct ControlSpec {
   bool isDefault = false;         // buttons: Enter
   bool isCancel = false;          // buttons: Esc
   std::shared_ptr<const gfx::Bitmap> picture;  // pictures: drawn stretched to the bounds
-  int itemIndex = -1;             // combo boxes: the chosen item, -1 none
-  bool fixedItems = false;        // combo boxes: items shown as given, never translated
+  int itemIndex = -1;             // combo and list boxes: the chosen item, -1 none
+  bool fixedItems = false;        // combo and list boxes: items shown as given, never translated
   std::string buddy;              // up-downs: the edit whose number they step
   int minimum = 0, maximum = 0;   // up-downs: the range of that number
 };
@@ -148,8 +151,8 @@ class Forms {
   virtual void SetControlBounds(FormHandle form, std::string_view control, Rect bounds) = 0;
   // The text of an edit as the user left it (other kinds: their caption).
   virtual std::string ControlText(FormHandle form, std::string_view control) = 0;
-  // The chosen item of a combo box, -1 for none; setting an index outside the
-  // items chooses none.
+  // The chosen item of a combo or list box, -1 for none; setting an index
+  // outside the items chooses none.
   virtual int ItemIndex(FormHandle form, std::string_view control) = 0;
   virtual void SetItemIndex(FormHandle form, std::string_view control, int index) = 0;
 

@@ -1,6 +1,7 @@
 // Drawing a simulated form so that a person can look at it: the classic
 // dialog look (grey face, bevelled buttons, sunken check boxes, a blue caption
 // bar) through our own Canvas, in the sans face that stands for the dialog font.
+#include <algorithm>
 #include <array>
 
 #include "gfx/canvas.h"
@@ -18,6 +19,7 @@ constexpr gfx::Color DarkShadow = gfx::Rgb(64, 64, 64);
 constexpr gfx::Color Text = gfx::Rgb(0, 0, 0);
 constexpr gfx::Color CaptionLeft = gfx::Rgb(10, 36, 106);
 constexpr gfx::Color CaptionRight = gfx::Rgb(166, 202, 240);
+constexpr gfx::Color Selection = gfx::Rgb(10, 36, 106);
 
 struct Painter {
   gfx::Bitmap& bmp;
@@ -179,9 +181,48 @@ void DrawUpDown(Painter& p, const ControlSpec& c) {
   }
 }
 
+// The rows that fit, scrolled so that the chosen one shows; it is drawn in
+// the selection's colours.
+void DrawListBox(Painter& p, const ControlSpec& c) {
+  const Rect& r = c.bounds;
+  Field(p, r, c.enabled);
+  const int lh = std::max(1, p.LineHeight(false));
+  const int rows = std::max(1, (r.Height() - 4) / lh);
+  const int count = static_cast<int>(c.items.size());
+  const int top = c.itemIndex >= rows ? c.itemIndex - rows + 1 : 0;
+  for (int i = top; i < count && i < top + rows; ++i) {
+    const int y = r.top + 2 + (i - top) * lh;
+    const bool chosen = i == c.itemIndex;
+    if (chosen) p.Fill(r.left + 2, y, r.right - 2, y + lh, c.enabled ? Selection : Shadow);
+    p.Lines({c.items[static_cast<std::size_t>(i)]}, r.left + 4, y, r.Width() - 6, false, c.enabled, false,
+            chosen ? Light : Text);
+  }
+}
+
+void DrawRadioButton(Painter& p, const ControlSpec& c) {
+  const Rect& r = c.bounds;
+  constexpr int box = 12;
+  const int bx = r.left, by = r.top + (r.Height() - box) / 2;
+  // A sunken white circle (shadowed at the top left, lit at the bottom
+  // right), with a dot when chosen.
+  for (int y = 0; y < box; ++y)
+    for (int x = 0; x < box; ++x) {
+      const int dx = 2 * x + 1 - box, dy = 2 * y + 1 - box;  // twice the distance from the centre
+      const int d2 = dx * dx + dy * dy;
+      if (d2 > box * box) continue;
+      gfx::Color col = c.enabled ? Light : Face;
+      if (d2 > (box - 3) * (box - 3)) col = dx + dy < 0 ? Shadow : Light;
+      if (c.checked && d2 <= 16) col = c.enabled ? Text : Shadow;
+      p.Fill(bx + x, by + y, bx + x + 1, by + y + 1, col);
+    }
+  int lh = p.LineHeight(c.bold);
+  p.Lines({c.caption}, r.left + box + 4, r.top + (r.Height() - lh) / 2, r.Width(), false, c.enabled, c.bold);
+}
+
 // One entry per control kind, in the order of the enumeration.
 using DrawFn = void (*)(Painter&, const ControlSpec&);
-constexpr DrawFn Draw[] = {DrawLabel, DrawButton, DrawCheckBox, DrawPicture, DrawEdit, DrawComboBox, DrawGroupBox, DrawUpDown};
+constexpr DrawFn Draw[] = {DrawLabel,    DrawButton, DrawCheckBox, DrawPicture, DrawEdit,
+                           DrawComboBox, DrawGroupBox, DrawUpDown, DrawListBox, DrawRadioButton};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 #include "base/strings.h"
 #include "platform/sim/sim_desktop.h"
@@ -50,6 +51,18 @@ void PressHelp(SimDesktop& d, SimForm& f) {
   Fire(d, f, FormEvent::Help, {});
 }
 
+void CheckRadioButton(FormSpec& spec, std::string_view name) {
+  auto& cs = spec.controls;
+  auto it = std::find_if(cs.begin(), cs.end(), [&](const ControlSpec& c) { return c.name == name; });
+  if (it == cs.end() || it->kind != ControlKind::RadioButton) return;
+  // The group is the run of radio buttons around it, as the dialog manager
+  // groups automatic radio buttons.
+  auto first = it, last = it;
+  while (first != cs.begin() && std::prev(first)->kind == ControlKind::RadioButton) --first;
+  while (std::next(last) != cs.end() && std::next(last)->kind == ControlKind::RadioButton) ++last;
+  for (auto c = first; c != std::next(last); ++c) c->checked = c == it;
+}
+
 bool ClickControl(SimDesktop& d, SimForm& f, std::string_view name) {
   ControlSpec* c = f.spec.Control(name);
   if (!c || !c->visible || !c->enabled || !f.visible) {
@@ -60,6 +73,7 @@ bool ClickControl(SimDesktop& d, SimForm& f, std::string_view name) {
   Note(d, f, "click " + std::string(name));
   FormHandle h = f.handle;
   if (c->kind == ControlKind::CheckBox) c->checked = !c->checked;
+  if (c->kind == ControlKind::RadioButton) CheckRadioButton(f.spec, name);
   int result = c->kind == ControlKind::Button ? c->modalResult : modal::None;
   Fire(d, f, FormEvent::Click, name);
   // The handler may have closed the form; a button's modal result ends the run
@@ -73,7 +87,9 @@ namespace {
 
 ControlSpec* Usable(SimDesktop& d, SimForm& f, std::string_view name, ControlKind kind, const char* what) {
   ControlSpec* c = f.spec.Control(name);
-  const char* why = !c ? "no such control" : c->kind != kind ? what : !f.visible ? "form hidden" : !c->visible ? "hidden" : !c->enabled ? "disabled" : nullptr;
+  // A list box is chosen in as a drop-down list is.
+  const bool kindFits = c && (c->kind == kind || (kind == ControlKind::ComboBox && c->kind == ControlKind::ListBox));
+  const char* why = !c ? "no such control" : !kindFits ? what : !f.visible ? "form hidden" : !c->visible ? "hidden" : !c->enabled ? "disabled" : nullptr;
   if (!why) return c;
   Note(d, f, std::string(kind == ControlKind::Edit ? "type into " : "select in ") + std::string(name) + " refused (" + why + ")");
   return nullptr;
@@ -91,7 +107,7 @@ bool TypeText(SimDesktop& d, SimForm& f, std::string_view name, std::string_view
 }
 
 bool SelectItem(SimDesktop& d, SimForm& f, std::string_view name, std::string_view item) {
-  ControlSpec* c = Usable(d, f, name, ControlKind::ComboBox, "not a combo box");
+  ControlSpec* c = Usable(d, f, name, ControlKind::ComboBox, "not a list");
   if (!c) return false;
   int index = -1;
   for (std::size_t i = 0; i < c->items.size() && index < 0; ++i)
@@ -114,7 +130,7 @@ bool SelectItem(SimDesktop& d, SimForm& f, std::string_view name, std::string_vi
 bool ApplyAnswer(SimDesktop& d, SimForm& f, const FormAnswer& a) {
   if (const ControlSpec* c = f.spec.Control(a.action)) {
     if (c->kind == ControlKind::Edit) return TypeText(d, f, a.action, a.text);
-    if (c->kind == ControlKind::ComboBox) return SelectItem(d, f, a.action, a.text);
+    if (c->kind == ControlKind::ComboBox || c->kind == ControlKind::ListBox) return SelectItem(d, f, a.action, a.text);
     return ClickControl(d, f, a.action);
   }
   if (int r = ModalResultNamed(a.action); r != modal::None) {
@@ -233,7 +249,12 @@ void SimForms::SetCaption(FormHandle h, std::string_view control, std::string_vi
 
 void SimForms::SetChecked(FormHandle h, std::string_view control, bool checked) {
   if (SimForm* f = desktop_.Form(h)) {
-    if (ControlSpec* c = f->spec.Control(control)) c->checked = checked;
+    if (ControlSpec* c = f->spec.Control(control)) {
+      if (c->kind == ControlKind::RadioButton && checked)
+        CheckRadioButton(f->spec, control);
+      else
+        c->checked = checked;
+    }
     desktop_.RepaintWindow(f->window);
   }
 }

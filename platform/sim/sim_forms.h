@@ -71,11 +71,15 @@ class SimForms final : public Forms {
 inline constexpr int FrameWidth = 3;
 inline constexpr int CaptionHeight = 22;
 
-// What a user does to a form: clicks a control (a check box toggles, a button
-// with a modal result ends the modal run). False when the control is missing,
+// What a user does to a form: clicks a control (a check box toggles, a radio
+// button is chosen in its group, a button with a modal result ends the modal
+// run). False when the control is missing,
 // hidden or disabled, as a user could not click it then.
 bool ClickControl(SimDesktop& desktop, SimForm& form, std::string_view control);
-// The user replaces the text of an edit, or picks an item of a combo box (by
+// Checks a radio button and clears the others of its group (the run of radio
+// buttons around it in the declaration).
+void CheckRadioButton(FormSpec& spec, std::string_view control);
+// The user replaces the text of an edit, or picks an item of a combo or list box (by
 // its text, without case, or by its number): the form hears of the change.
 // False when the control is not of that kind or cannot be used (missing,
 // hidden, disabled) or the item is not in the list.

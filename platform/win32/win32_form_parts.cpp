@@ -14,6 +14,8 @@ const ControlKindEntry* KindEntry(const ControlSpec& c) {
       {"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},         // ComboBox
       {"BUTTON", BS_GROUPBOX},                                          // GroupBox
       {"msctls_updown32", UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS},  // UpDown
+      {"LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | WS_TABSTOP},      // ListBox
+      {"BUTTON", BS_AUTORADIOBUTTON},                                                           // RadioButton
   };
   static ControlKindEntry defaultButton{"BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP};
   static ControlKindEntry singleLine{"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX};

@@ -45,6 +45,7 @@ void Changed(HWND hwnd, int index) {
   HWND h = f->controls[static_cast<std::size_t>(index)];
   if (c.kind == ControlKind::Edit) c.caption = WindowText(h);
   if (c.kind == ControlKind::ComboBox) c.itemIndex = static_cast<int>(SendMessageA(h, CB_GETCURSEL, 0, 0));
+  if (c.kind == ControlKind::ListBox) c.itemIndex = static_cast<int>(SendMessageA(h, LB_GETCURSEL, 0, 0));
   std::string name = c.name;
   Fire(*f, FormEvent::Change, name);
 }
@@ -56,6 +57,11 @@ void Clicked(HWND hwnd, int index) {
   ControlSpec& c = f->spec.controls[static_cast<std::size_t>(index)];
   if (c.kind == ControlKind::CheckBox)
     c.checked = SendMessageA(f->controls[static_cast<std::size_t>(index)], BM_GETCHECK, 0, 0) == BST_CHECKED;
+  if (c.kind == ControlKind::RadioButton)
+    // The dialog manager cleared the others of the group: the declaration follows.
+    for (std::size_t i = 0; i < f->spec.controls.size(); ++i)
+      if (f->spec.controls[i].kind == ControlKind::RadioButton && f->controls[i])
+        f->spec.controls[i].checked = SendMessageA(f->controls[i], BM_GETCHECK, 0, 0) == BST_CHECKED;
   int result = c.kind == ControlKind::Button ? c.modalResult : modal::None;
   std::string name = c.name;
   Fire(*f, FormEvent::Click, name);
@@ -91,12 +97,14 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         int index = id - FirstControlId;
         const ControlSpec* c =
             id >= FirstControlId && index < static_cast<int>(f->spec.controls.size()) ? &f->spec.controls[static_cast<std::size_t>(index)] : nullptr;
-        if (c && (c->kind == ControlKind::Button || c->kind == ControlKind::CheckBox) && HIWORD(wParam) == BN_CLICKED) {
+        if (c && (c->kind == ControlKind::Button || c->kind == ControlKind::CheckBox || c->kind == ControlKind::RadioButton) &&
+            HIWORD(wParam) == BN_CLICKED) {
           Clicked(hwnd, index);
           return 0;
         }
         if (c && ((c->kind == ControlKind::Edit && HIWORD(wParam) == EN_CHANGE) ||
-                  (c->kind == ControlKind::ComboBox && HIWORD(wParam) == CBN_SELCHANGE))) {
+                  (c->kind == ControlKind::ComboBox && HIWORD(wParam) == CBN_SELCHANGE) ||
+                  (c->kind == ControlKind::ListBox && HIWORD(wParam) == LBN_SELCHANGE))) {
           Changed(hwnd, index);
           return 0;
         }
@@ -157,7 +165,17 @@ Styles StylesOf(const FormSpec& s) {
   return {style, ex};
 }
 
-HWND MakeControl(HWND parent, const ControlSpec& c, int index, HFONT font, HFONT bold) {
+// A run of radio buttons is one group: the first of them starts it, and the
+// control after them starts the next one.
+bool StartsGroup(const FormSpec& spec, int index) {
+  if (index <= 0) return true;
+  const bool radio = spec.controls[static_cast<std::size_t>(index)].kind == ControlKind::RadioButton;
+  const bool afterRadio = spec.controls[static_cast<std::size_t>(index) - 1].kind == ControlKind::RadioButton;
+  return radio != afterRadio;
+}
+
+HWND MakeControl(HWND parent, const FormSpec& spec, int index, HFONT font, HFONT bold) {
+  const ControlSpec& c = spec.controls[static_cast<std::size_t>(index)];
   const ControlKindEntry* kind = KindEntry(c);
   if (!kind) return nullptr;
   if (c.kind == ControlKind::UpDown) {
@@ -168,6 +186,7 @@ HWND MakeControl(HWND parent, const ControlSpec& c, int index, HFONT font, HFONT
     }
   }
   DWORD style = WS_CHILD | kind->style;
+  if (StartsGroup(spec, index)) style |= WS_GROUP | (c.kind == ControlKind::RadioButton ? WS_TABSTOP : 0);
   if (c.visible) style |= WS_VISIBLE;
   if (!c.enabled) style |= WS_DISABLED;
   // A drop-down list's height is that of its list when open.
@@ -180,7 +199,12 @@ HWND MakeControl(HWND parent, const ControlSpec& c, int index, HFONT font, HFONT
                            GetModuleHandleA(nullptr), nullptr);
   if (!h) return nullptr;
   SendMessageA(h, WM_SETFONT, reinterpret_cast<WPARAM>(c.bold ? bold : font), FALSE);
-  if (c.kind == ControlKind::CheckBox) SendMessageA(h, BM_SETCHECK, c.checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  if (c.kind == ControlKind::CheckBox || c.kind == ControlKind::RadioButton)
+    SendMessageA(h, BM_SETCHECK, c.checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  if (c.kind == ControlKind::ListBox) {
+    for (const auto& item : c.items) SendMessageA(h, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    SendMessageA(h, LB_SETCURSEL, static_cast<WPARAM>(c.itemIndex), 0);
+  }
   if (c.kind == ControlKind::ComboBox) {
     for (const auto& item : c.items) SendMessageA(h, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
     SendMessageA(h, CB_SETCURSEL, static_cast<WPARAM>(c.itemIndex), 0);
@@ -247,7 +271,7 @@ FormHandle Win32Forms::Create(const FormSpec& spec, FormListener* listener) {
   if (!f->hwnd) return {};
   SetWindowLongPtrA(f->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(f.get()));
   for (std::size_t i = 0; i < spec.controls.size(); ++i)
-    f->controls.push_back(MakeControl(f->hwnd, spec.controls[i], static_cast<int>(i), f->font, f->bold));
+    f->controls.push_back(MakeControl(f->hwnd, spec, static_cast<int>(i), f->font, f->bold));
   for (std::size_t i = 0; i < spec.controls.size(); ++i) JoinBuddy(*f, i);
   FormHandle h = f->handle;
   forms_[h.value] = std::move(f);
@@ -355,6 +379,17 @@ void Win32Forms::SetChecked(FormHandle h, std::string_view control, bool checked
   if (i < 0) return;
   f->spec.controls[static_cast<std::size_t>(i)].checked = checked;
   SendMessageA(f->controls[static_cast<std::size_t>(i)], BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  if (f->spec.controls[static_cast<std::size_t>(i)].kind != ControlKind::RadioButton || !checked) return;
+  // A radio button chosen by the program clears the others of its run, as a click would.
+  for (int k = i - 1; k >= 0 && f->spec.controls[static_cast<std::size_t>(k)].kind == ControlKind::RadioButton; --k) {
+    f->spec.controls[static_cast<std::size_t>(k)].checked = false;
+    SendMessageA(f->controls[static_cast<std::size_t>(k)], BM_SETCHECK, BST_UNCHECKED, 0);
+  }
+  for (std::size_t k = static_cast<std::size_t>(i) + 1;
+       k < f->spec.controls.size() && f->spec.controls[k].kind == ControlKind::RadioButton; ++k) {
+    f->spec.controls[k].checked = false;
+    SendMessageA(f->controls[k], BM_SETCHECK, BST_UNCHECKED, 0);
+  }
 }
 
 bool Win32Forms::Checked(FormHandle h, std::string_view control) {
@@ -403,7 +438,8 @@ int Win32Forms::ItemIndex(FormHandle h, std::string_view control) {
   Win32Form* f = Find(h);
   int i = f ? IndexOf(*f, control) : -1;
   if (i < 0 || !f->controls[static_cast<std::size_t>(i)]) return -1;
-  return static_cast<int>(SendMessageA(f->controls[static_cast<std::size_t>(i)], CB_GETCURSEL, 0, 0));
+  const bool list = f->spec.controls[static_cast<std::size_t>(i)].kind == ControlKind::ListBox;
+  return static_cast<int>(SendMessageA(f->controls[static_cast<std::size_t>(i)], list ? LB_GETCURSEL : CB_GETCURSEL, 0, 0));
 }
 
 void Win32Forms::SetItemIndex(FormHandle h, std::string_view control, int index) {
@@ -412,7 +448,8 @@ void Win32Forms::SetItemIndex(FormHandle h, std::string_view control, int index)
   if (i < 0) return;
   ControlSpec& c = f->spec.controls[static_cast<std::size_t>(i)];
   c.itemIndex = index >= 0 && index < static_cast<int>(c.items.size()) ? index : -1;
-  if (HWND w = f->controls[static_cast<std::size_t>(i)]) SendMessageA(w, CB_SETCURSEL, static_cast<WPARAM>(c.itemIndex), 0);
+  if (HWND w = f->controls[static_cast<std::size_t>(i)])
+    SendMessageA(w, c.kind == ControlKind::ListBox ? LB_SETCURSEL : CB_SETCURSEL, static_cast<WPARAM>(c.itemIndex), 0);
 }
 
 Rect Win32Forms::MeasureText(std::string_view text, const FormFont& font, int wrapWidth) {

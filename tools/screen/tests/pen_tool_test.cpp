@@ -80,6 +80,8 @@ class PenToolTest : public toolwindow::test::ToolWindowTest {
     Key(0x1B);
     Wait(1);
   }
+  // The desktop keeps the slide's picture by address: it goes before the picture does.
+  void TearDown() override { desktop().SetPicture(slides, nullptr); }
   gfx::Bitmap screen;
 };
 

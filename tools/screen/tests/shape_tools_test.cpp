@@ -93,6 +93,8 @@ class ShapeToolTest : public toolwindow::test::ToolWindowTest {
     return {};
   }
 
+  // The desktop keeps the slide's picture by address: it goes before the picture does.
+  void TearDown() override { desktop().SetPicture(slides, nullptr); }
   gfx::Bitmap screen, before;
 };
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/program_state.h"
+#include "config/config_host.h"
 #include "forms/forms_host.h"
 #include "platform/resources.h"
 #include "profile/profile.h"
@@ -19,7 +20,8 @@ namespace app {
 class Program final : private tool::ToolHost,
                       private toolwindow::ToolWindowHost,
                       private forms::FormsHost,
-                      private profile::ProfileHost {
+                      private profile::ProfileHost,
+                      private config::ConfigHost {
  public:
   // `resources` may be none: the program then runs without pictures or
   // cursors; `remote` may be none: it then never sees the hand-held device.
@@ -65,6 +67,9 @@ class Program final : private tool::ToolHost,
   // profile::ProfileHost
   void CreateTriggersForButtons() override;
   void ProfileChanged() override;
+  // config::ConfigHost
+  void TerminateRemote() override;
+  void ToolPaletteChanged() override;
 
   shared::HookLibrary& hooks_;
   std::unique_ptr<base::ProgramState> state_;

@@ -42,10 +42,12 @@ inline constexpr int No = 7;
 // that name it as their parent, and the controls that name a page as their
 // parent show only while that page is the active one. Memo: several lines of
 // text to read (its caption), wrapped at words, never typed into.
-// RadioButton: one choice of a group; radio buttons declared one after another
-// form a group, and checking one unchecks the others of its group.
+// ListBox: a list of the items, one of them chosen, scrolled to show it.
+// RadioButton: one choice of a group; consecutive radio buttons of the
+// declaration form one group, and choosing one clears the others.
 enum class ControlKind {
-  Label, Button, CheckBox, Picture, Edit, ComboBox, GroupBox, UpDown, TrackBar, PageControl, TabSheet, Memo, RadioButton
+  Label, Button, CheckBox, Picture, Edit, ComboBox, GroupBox, UpDown, TrackBar, PageControl, TabSheet, Memo,
+  ListBox, RadioButton
 };
 
 struct FormFont {
@@ -73,8 +75,8 @@ struct ControlSpec {
   bool isDefault = false;         // buttons: Enter
   bool isCancel = false;          // buttons: Esc
   std::shared_ptr<const gfx::Bitmap> picture;  // pictures: drawn stretched to the bounds
-  int itemIndex = -1;             // combo boxes: the chosen item, -1 none
-  bool fixedItems = false;        // combo boxes: items shown as given, never translated
+  int itemIndex = -1;             // combo and list boxes: the chosen item, -1 none
+  bool fixedItems = false;        // combo and list boxes: items shown as given, never translated
   std::string buddy;              // up-downs: the edit whose number they step
   int minimum = 0, maximum = 0;   // up-downs and track bars: the range of the number
   int position = 0;               // track bars: where the slider stands
@@ -188,7 +190,7 @@ class Forms {
   virtual void SetControlBounds(FormHandle form, std::string_view control, Rect bounds) = 0;
   // The text of an edit as the user left it (other kinds: their caption).
   virtual std::string ControlText(FormHandle form, std::string_view control) = 0;
-  // The chosen item of a combo box, -1 for none; setting an index outside the
+  // The chosen item of a combo or list box, -1 for none; setting an index outside the
   // items chooses none. For a page control: the active page (its number among
   // the control's pages); a hidden page or one outside them is not chosen.
   virtual int ItemIndex(FormHandle form, std::string_view control) = 0;

@@ -117,15 +117,15 @@ const Identity Identities[] = {
     {"TPenTool", "Pen", "Pen", "Pen", "own", false},
     {"TPlayertool", nullptr, nullptr, nullptr, nullptr, true},
     {"TPowerpointTool", "Powerpoint Command", "Powerpoint", "PPCommand", "own", true},
-    {"TPowerShapeTool", "Powershape", "Spotlight", "Powershape", "own", false},
+    {"TPowerShapeTool", "Powershape", "Powershape", "Powershape", "own", false},
     {"TPPBlackTool", "Black Screen", "Black", "PPBlack", "tb_Powerpoint_Black", true},
     {"TPPRunToggleTool", "Start-Stop Slideshow", "Start-Stop", "PPRunToggle", "tb_Powerpoint_RunToggle", true},
     {"TPPWhiteTool", "White Screen", "White", "PPWhite", "tb_Powerpoint_White", true},
     {"TprogTool", "Launch Program", "Launch", "RunProg", "own", true},
     {"TQuitTool", "Quit Application", "Quit", "Quit", "tb_Quit", true},
     {"TScreenSaverTool", "ScreenSaver", "Screen", "Scrnsavr", "tb_ScreenSaver", true},
-    {"TShapeTool", "Geometric Pointer", "Spotlight", "Shapes", "own", false},
-    {"TShapeppTool", "Powerpointer", "Spotlight", "PowerPointer", "own", false},
+    {"TShapeTool", "Geometric Pointer", "Pointer", "Shapes", "own", false},
+    {"TShapeppTool", "Powerpointer", "Arrow", "PowerPointer", "own", false},
     {"TShowBitmapTool", "Display Image", "Image", "DImage", "tb_BMP", false},
     {"TShowVideoTool", "Play Movie", "Play Movie", "Movie", "tb_Video", false},
     {"TSorterTool", "Display Page Sorter", "Sorter", "Missing", "tb_Pen", true},
@@ -446,19 +446,20 @@ TEST_F(CatalogueTest, DuplicateOfEveryPrototypeKeepsKindAndPresetButIsNoPrototyp
 }
 
 TEST_F(CatalogueTest, DuplicateCopiesTheWindowFieldsCaptionAndConfigurableAndNothingElse) {
-  tool::ToolPtr pen = TFactoryTool::CreateByName("TPenTool");
-  pen->UsesToolWindow = false;
-  pen->CloseMode = 2;
-  pen->WindowMode = 1;
-  pen->UCap = "Mark";
-  pen->Configurable = false;
+  // (A kind whose settings do not decide its close mode, as the pen's do.)
+  tool::ToolPtr zoom = TFactoryTool::CreateByName("TZoomTool");
+  zoom->UsesToolWindow = false;
+  zoom->CloseMode = 2;
+  zoom->WindowMode = 1;
+  zoom->UCap = "Mark";
+  zoom->Configurable = false;
   // Fields a copy starts afresh with.
-  pen->IsPrototype = true;
-  pen->HoldToRun = true;
-  pen->RepeatInterval = 70;
-  pen->Description = "edited";
-  pen->EscEnds = false;
-  tool::ToolPtr copy = pen->Duplicate();
+  zoom->IsPrototype = true;
+  zoom->HoldToRun = true;
+  zoom->RepeatInterval = 70;
+  zoom->Description = "edited";
+  zoom->EscEnds = false;
+  tool::ToolPtr copy = zoom->Duplicate();
   EXPECT_FALSE(copy->UsesToolWindow);
   EXPECT_EQ(copy->CloseMode, 2);
   EXPECT_EQ(copy->WindowMode, 1);
@@ -467,9 +468,9 @@ TEST_F(CatalogueTest, DuplicateCopiesTheWindowFieldsCaptionAndConfigurableAndNot
   EXPECT_FALSE(copy->IsPrototype);
   EXPECT_FALSE(copy->HoldToRun);
   EXPECT_EQ(copy->RepeatInterval, 0);
-  EXPECT_EQ(copy->Description, "Pen");
+  EXPECT_EQ(copy->Description, "Zoom");
   EXPECT_TRUE(copy->EscEnds);
-  EXPECT_NE(copy->Id(), pen->Id());
+  EXPECT_NE(copy->Id(), zoom->Id());
 }
 
 TEST_F(CatalogueTest, ShowAllPropertiesOpensEveryConfigurableEntryAndOneToolbar) {

@@ -88,6 +88,20 @@ TEST_F(ProfileRoundTripTest, StoredKeysComeBackAsWritten) {
       {"TBlankTool", "C", "-1"},
       {"TBlankTool", "BF", "c:\\talks\\textures\\wood = oak; 2.jpg"},
       {"TBlankTool", "BS", "2"},
+      {"TPenTool", "C", "65535"},
+      {"TPenTool", "W", "100"},
+      {"TPenTool", "S", "1"},
+      {"TPenTool", "T", "1"},
+      {"TPenTool", "L", "1"},
+      {"TPenTool", "P", "1"},
+      {"TPenTool", "M", "1"},
+      {"TShapeTool", "S", "12"},
+      {"TShapeTool", "FS", "2"},
+      {"TShapeTool", "FC", "12632256"},
+      {"TShapeTool", "BW", "0"},
+      {"TShapeTool", "BC", "16777215"},
+      {"TShapeTool", "L", "1"},
+      {"TPowerShapeTool", "SN", "135"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.kind) + " " + c.key + "=" + c.value);

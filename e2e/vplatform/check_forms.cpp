@@ -45,9 +45,11 @@ platform::FormSpec Spec() {
 }  // namespace
 
 void CheckFormInputControls();
+void CheckFormChoiceControls();
 
 void CheckForms() {
   CheckFormInputControls();
+  CheckFormChoiceControls();
   Group g("platform forms");
   auto& forms = platform::os().forms();
   auto& ws = platform::os().windows();
@@ -128,6 +130,48 @@ void CheckFormInputControls() {
   g.Expect(forms.ItemIndex(f, "cbList") == 2, "a list does not take a new choice");
   forms.SetItemIndex(f, "cbList", 7);
   g.Expect(forms.ItemIndex(f, "cbList") == -1, "an index outside the list chooses something");
+  forms.Destroy(f);
+}
+
+// List boxes and radio buttons: the choice read back from the real controls,
+// and a run of radio buttons acting as one group.
+void CheckFormChoiceControls() {
+  Group g("platform form list boxes and radio buttons");
+  auto& forms = platform::os().forms();
+  Recorder rec;
+  platform::FormSpec s;
+  s.className = "TVelmoraCheckChoices";
+  s.name = "CheckChoices";
+  s.caption = "Check choices";
+  s.clientWidth = 240;
+  s.clientHeight = 160;
+  s.position = {-10000, -10000};
+  platform::ControlSpec list{platform::ControlKind::ListBox, "lbShape", "", {10, 10, 230, 70}};
+  list.items = {"Rectangle", "Circle", "Ellipse", "Left Arrow", "Right Arrow", "Up Arrow", "Down Arrow"};
+  list.itemIndex = 5;
+  s.controls = {list};
+  for (int i = 0; i < 3; ++i) {
+    platform::ControlSpec radio{platform::ControlKind::RadioButton, "rb" + std::to_string(i), "Style " + std::to_string(i),
+                                {10, 80 + 22 * i, 230, 100 + 22 * i}};
+    radio.checked = i == 1;
+    s.controls.push_back(radio);
+  }
+  platform::ControlSpec after{platform::ControlKind::CheckBox, "cbAfter", "After", {120, 80, 230, 100}};
+  after.checked = true;
+  s.controls.push_back(after);
+  platform::FormHandle f = forms.Create(s, &rec);
+  g.Expect(static_cast<bool>(f), "the form could not be created");
+  g.Expect(forms.ItemIndex(f, "lbShape") == 5, "a list box does not give back its chosen row");
+  forms.SetItemIndex(f, "lbShape", 0);
+  g.Expect(forms.ItemIndex(f, "lbShape") == 0, "a list box does not take a new row");
+  forms.SetItemIndex(f, "lbShape", 9);
+  g.Expect(forms.ItemIndex(f, "lbShape") == -1, "a row outside the list box is chosen");
+  g.Expect(!forms.Checked(f, "rb0") && forms.Checked(f, "rb1") && !forms.Checked(f, "rb2"),
+           "the radio buttons do not show their declared choice");
+  forms.SetChecked(f, "rb2", true);
+  g.Expect(!forms.Checked(f, "rb0") && !forms.Checked(f, "rb1") && forms.Checked(f, "rb2"),
+           "choosing a radio button leaves another of its group chosen");
+  g.Expect(forms.Checked(f, "cbAfter"), "a check box after the group was cleared with it");
   forms.Destroy(f);
 }
 

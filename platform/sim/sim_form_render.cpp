@@ -20,6 +20,7 @@ constexpr gfx::Color DarkShadow = gfx::Rgb(64, 64, 64);
 constexpr gfx::Color Text = gfx::Rgb(0, 0, 0);
 constexpr gfx::Color CaptionLeft = gfx::Rgb(10, 36, 106);
 constexpr gfx::Color CaptionRight = gfx::Rgb(166, 202, 240);
+constexpr gfx::Color Selection = gfx::Rgb(10, 36, 106);
 
 struct Painter {
   gfx::Bitmap& bmp;
@@ -264,6 +265,24 @@ void DrawMemo(Painter& p, const ControlSpec& c) {
   p.Lines(lines, r.left + 4, r.top + 3, r.Width() - 8, false, c.enabled, c.bold);
 }
 
+// The rows that fit, scrolled so that the chosen one shows; it is drawn in
+// the selection's colours.
+void DrawListBox(Painter& p, const ControlSpec& c) {
+  const Rect& r = c.bounds;
+  Field(p, r, c.enabled);
+  const int lh = std::max(1, p.LineHeight(false));
+  const int rows = std::max(1, (r.Height() - 4) / lh);
+  const int count = static_cast<int>(c.items.size());
+  const int top = c.itemIndex >= rows ? c.itemIndex - rows + 1 : 0;
+  for (int i = top; i < count && i < top + rows; ++i) {
+    const int y = r.top + 2 + (i - top) * lh;
+    const bool chosen = i == c.itemIndex;
+    if (chosen) p.Fill(r.left + 2, y, r.right - 2, y + lh, c.enabled ? Selection : Shadow);
+    p.Lines({c.items[static_cast<std::size_t>(i)]}, r.left + 4, y, r.Width() - 6, false, c.enabled, false,
+            chosen ? Light : Text);
+  }
+}
+
 // One entry per control kind, in the order of the enumeration. A page draws
 // nothing of its own: its page control draws its tab.
 using DrawFn = void (*)(Painter&, const FormSpec&, const ControlSpec&);
@@ -275,7 +294,7 @@ void DrawNothing(Painter&, const FormSpec&, const ControlSpec&) {}
 constexpr DrawFn Draw[] = {Plain<DrawLabel>,    Plain<DrawButton>,    Plain<DrawCheckBox>, Plain<DrawPicture>,
                            Plain<DrawEdit>,     Plain<DrawComboBox>,  Plain<DrawGroupBox>, Plain<DrawUpDown>,
                            Plain<DrawTrackBar>, DrawPageControl,      DrawNothing,         Plain<DrawMemo>,
-                           Plain<DrawRadioButton>};
+                           Plain<DrawListBox>,  Plain<DrawRadioButton>};
 static_assert(std::size(Draw) == static_cast<std::size_t>(ControlKind::RadioButton) + 1, "one entry per control kind");
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <initializer_list>
 
 #include "base/strings.h"
@@ -152,7 +153,7 @@ bool TypeText(SimDesktop& d, SimForm& f, std::string_view name, std::string_view
 }
 
 bool SelectItem(SimDesktop& d, SimForm& f, std::string_view name, std::string_view item) {
-  ControlSpec* c = Usable(d, f, name, {ControlKind::ComboBox, ControlKind::PageControl}, "select in", "not a list");
+  ControlSpec* c = Usable(d, f, name, {ControlKind::ComboBox, ControlKind::PageControl, ControlKind::ListBox}, "select in", "not a list");
   if (!c) return false;
   if (c->kind == ControlKind::PageControl) return SelectPage(d, f, *c, item);
   int index = ItemNamed(c->items, item);
@@ -181,7 +182,7 @@ bool MoveSlider(SimDesktop& d, SimForm& f, std::string_view name, int position) 
 bool ApplyAnswer(SimDesktop& d, SimForm& f, const FormAnswer& a) {
   if (const ControlSpec* c = f.spec.Control(a.action)) {
     if (c->kind == ControlKind::Edit) return TypeText(d, f, a.action, a.text);
-    if (c->kind == ControlKind::ComboBox || c->kind == ControlKind::PageControl)
+    if (c->kind == ControlKind::ComboBox || c->kind == ControlKind::PageControl || c->kind == ControlKind::ListBox)
       return SelectItem(d, f, a.action, a.text);
     if (c->kind == ControlKind::TrackBar) {
       std::string digits = a.text;

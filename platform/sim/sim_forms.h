@@ -80,8 +80,8 @@ class SimForms final : public Forms {
 inline constexpr int FrameWidth = 3;
 inline constexpr int CaptionHeight = 22;
 
-// What a user does to a form: clicks a control (a check box toggles, a button
-// with a modal result ends the modal run, a page's tab makes it the active
+// What a user does to a form: clicks a control (a check box toggles, a radio
+// button is chosen in its group, a button with a modal result ends the modal run, a page's tab makes it the active
 // page). False when the control is missing, disabled or not shown (hidden
 // itself, or on a page that is not the active one), as a user could not click
 // it then.

@@ -20,7 +20,8 @@ const ControlKindEntry* KindEntry(const ControlSpec& c) {
       {WC_TABCONTROLA, WS_CLIPSIBLINGS | WS_TABSTOP},                                          // PageControl
       {nullptr, 0},  // TabSheet: a tab of its page control; its controls are the form's children
       {"EDIT", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP},        // Memo
-      {"BUTTON", BS_AUTORADIOBUTTON},                                   // RadioButton (WS_GROUP by its place)
+      {"LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | WS_TABSTOP},      // ListBox
+      {"BUTTON", BS_AUTORADIOBUTTON},                                                           // RadioButton
   };
   static_assert(std::size(kinds) == static_cast<std::size_t>(ControlKind::RadioButton) + 1, "one entry per control kind");
   static ControlKindEntry defaultButton{"BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP};

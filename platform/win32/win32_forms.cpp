@@ -124,6 +124,7 @@ void Changed(HWND hwnd, int index) {
   HWND h = f->controls[static_cast<std::size_t>(index)];
   if (c.kind == ControlKind::Edit) c.caption = WindowText(h);
   if (c.kind == ControlKind::ComboBox) c.itemIndex = static_cast<int>(SendMessageA(h, CB_GETCURSEL, 0, 0));
+  if (c.kind == ControlKind::ListBox) c.itemIndex = static_cast<int>(SendMessageA(h, LB_GETCURSEL, 0, 0));
   std::string name = c.name;
   Fire(*f, FormEvent::Change, name);
 }
@@ -179,7 +180,8 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
           return 0;
         }
         if (c && ((c->kind == ControlKind::Edit && HIWORD(wParam) == EN_CHANGE) ||
-                  (c->kind == ControlKind::ComboBox && HIWORD(wParam) == CBN_SELCHANGE))) {
+                  (c->kind == ControlKind::ComboBox && HIWORD(wParam) == CBN_SELCHANGE) ||
+                  (c->kind == ControlKind::ListBox && HIWORD(wParam) == LBN_SELCHANGE))) {
           Changed(hwnd, index);
           return 0;
         }
@@ -301,6 +303,10 @@ HWND MakeControl(HWND parent, Win32Form& f, std::size_t index) {
   SendMessageA(h, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   if (c.kind == ControlKind::CheckBox || c.kind == ControlKind::RadioButton)
     SendMessageA(h, BM_SETCHECK, c.checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  if (c.kind == ControlKind::ListBox) {
+    for (const auto& item : c.items) SendMessageA(h, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    SendMessageA(h, LB_SETCURSEL, static_cast<WPARAM>(c.itemIndex), 0);
+  }
   if (c.kind == ControlKind::ComboBox) {
     for (const auto& item : c.items) SendMessageA(h, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
     SendMessageA(h, CB_SETCURSEL, static_cast<WPARAM>(c.itemIndex), 0);
@@ -601,7 +607,8 @@ int Win32Forms::ItemIndex(FormHandle h, std::string_view control) {
   if (i < 0 || !f->controls[static_cast<std::size_t>(i)]) return -1;
   const ControlSpec& c = f->spec.controls[static_cast<std::size_t>(i)];
   if (c.kind == ControlKind::PageControl) return c.itemIndex;
-  return static_cast<int>(SendMessageA(f->controls[static_cast<std::size_t>(i)], CB_GETCURSEL, 0, 0));
+  const bool list = c.kind == ControlKind::ListBox;
+  return static_cast<int>(SendMessageA(f->controls[static_cast<std::size_t>(i)], list ? LB_GETCURSEL : CB_GETCURSEL, 0, 0));
 }
 
 void Win32Forms::SetItemIndex(FormHandle h, std::string_view control, int index) {
@@ -618,7 +625,8 @@ void Win32Forms::SetItemIndex(FormHandle h, std::string_view control, int index)
     return;
   }
   c.itemIndex = index >= 0 && index < static_cast<int>(c.items.size()) ? index : -1;
-  if (HWND w = f->controls[static_cast<std::size_t>(i)]) SendMessageA(w, CB_SETCURSEL, static_cast<WPARAM>(c.itemIndex), 0);
+  if (HWND w = f->controls[static_cast<std::size_t>(i)])
+    SendMessageA(w, c.kind == ControlKind::ListBox ? LB_SETCURSEL : CB_SETCURSEL, static_cast<WPARAM>(c.itemIndex), 0);
 }
 
 void Win32Forms::SetItems(FormHandle h, std::string_view control, const std::vector<std::string>& items) {

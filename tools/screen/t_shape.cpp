@@ -2,20 +2,23 @@
 
 #include "resources/stock_icons.h"
 #include "text/A_translate.h"
+#include "tools/screen/shape_geometry.h"
 
 namespace tools::screen {
 
-tool::ToolPtr TShapeTool::Clone() const {
-  tool::ToolPtr copy = tool::MakeTool<TShapeTool>();
-  return copy;
-}
-
 void TShapeTool::InitDefaults() {
   TShapeWindowTool::InitDefaults();
+  ShapeVariant = VariantPointer;
   KindName = text::Translate("Geometric Pointer");
-  PropertiesCaption = text::Translate("Geometric Pointer Properties");
+  PropertiesCaption = KindName + " Properties";
   HelpName = "Shapes";
   MenuIconIndex = resources::tb_Shape;
+  ShapeType = ShapeRightArrow;
+  ShapeFillMode = FillOpaque;
+  ShapeFillColor = 0x0000FF;
+  ShapeBorderWidth = 1;
+  ShapeBorderColor = 0x000000;
+  KeepImage = false;
 }
 
 }  // namespace tools::screen

@@ -1,18 +1,23 @@
 #include "tools/screen/t_shapepp.h"
+
 #include "text/A_translate.h"
+#include "tools/screen/shape_geometry.h"
 
 namespace tools::screen {
 
-tool::ToolPtr TShapeppTool::Clone() const {
-  tool::ToolPtr copy = tool::MakeTool<TShapeppTool>();
-  return copy;
-}
-
 void TShapeppTool::InitDefaults() {
   TShapeWindowTool::InitDefaults();
+  ShapeVariant = VariantPowerpointer;
   KindName = text::Translate("Powerpointer");
-  PropertiesCaption = text::Translate("Powerpointer Properties");
+  PropertiesCaption = KindName + " " + text::Translate("Properties");
   HelpName = "PowerPointer";
+  MenuIconIndex = 0;
+  ShapeType = ShapeRightArrow;
+  ShapeFillMode = FillOpaque;
+  ShapeFillColor = 0x0040BF;
+  ShapeBorderWidth = 1;
+  ShapeBorderColor = 0x000000;
+  KeepImage = false;
 }
 
 }  // namespace tools::screen

@@ -17,6 +17,7 @@
 #include "shared/key_table.h"
 #include "tool/tool_state.h"
 #include "tools/common/key_sender.h"
+#include "tools/toolbar/toolbar_state.h"
 #include "toolwindow/media_center.h"
 #include "toolwindow/tool_windows.h"
 #include "toolwindow/toolwindow_state.h"
@@ -48,6 +49,9 @@ Program::Program(shared::HookLibrary& hooks, platform::ProgramResources* resourc
   // back as it goes, so the windows must outlive them all.
   toolwindow::State().host = this;
   tool::State().host = this;
+  // The toolbars' numbers before the trigger table that owns the toolbars:
+  // each gives its number back as it goes.
+  tools::toolbar::State().host = this;
   triggers::State();
   profile::State().host = this;
   schedule::State();
@@ -67,6 +71,7 @@ Program::Program(shared::HookLibrary& hooks, platform::ProgramResources* resourc
   triggers::RegisterSteps(steps);
   profile::RegisterSteps(steps);
   tools::common::RegisterSteps(steps);
+  tools::toolbar::RegisterSteps(steps);
   catalogue::RegisterSteps(steps);
   // The remote-device library is the program's own, like the hook library.
   if (remote) steps.Add("Terminate Remote", [remote] { remote->TerminateRemote(); });
@@ -184,5 +189,9 @@ void Program::StateEvent(int) {}
 void Program::CreateTriggersForButtons() {}
 
 void Program::ProfileChanged() { app::UpdateHookState(tool::HookRefresh); }
+
+// ---- what the toolbars ask ----
+
+void Program::PublishToolbarRect(platform::Rect r) { app::PublishToolbarRect(r); }
 
 }  // namespace app

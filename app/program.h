@@ -12,6 +12,7 @@
 #include "shared/hook_library.h"
 #include "shared/remote_library.h"
 #include "tool/tool_host.h"
+#include "tools/toolbar/toolbar_host.h"
 #include "toolwindow/toolwindow_host.h"
 
 namespace app {
@@ -19,7 +20,8 @@ namespace app {
 class Program final : private tool::ToolHost,
                       private toolwindow::ToolWindowHost,
                       private forms::FormsHost,
-                      private profile::ProfileHost {
+                      private profile::ProfileHost,
+                      private tools::toolbar::ToolbarHost {
  public:
   // `resources` may be none: the program then runs without pictures or
   // cursors; `remote` may be none: it then never sees the hand-held device.
@@ -65,6 +67,8 @@ class Program final : private tool::ToolHost,
   // profile::ProfileHost
   void CreateTriggersForButtons() override;
   void ProfileChanged() override;
+  // tools::toolbar::ToolbarHost
+  void PublishToolbarRect(platform::Rect r) override;
 
   shared::HookLibrary& hooks_;
   std::unique_ptr<base::ProgramState> state_;

@@ -114,6 +114,14 @@ void TForm::SetItemIndex(std::string_view control, int index) {
   Forms().SetItemIndex(handle_, control, index);
 }
 
+void TForm::SetItems(std::string_view control, const std::vector<std::string>& items) {
+  if (auto* c = spec_.Control(control)) {
+    c->items = items;
+    if (c->itemIndex >= static_cast<int>(items.size())) c->itemIndex = -1;
+  }
+  Forms().SetItems(handle_, control, items);
+}
+
 bool TForm::Checked(std::string_view control) const { return Forms().Checked(handle_, control); }
 
 void TForm::SetChecked(std::string_view control, bool checked) {

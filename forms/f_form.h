@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/forms.h"
 
@@ -53,6 +54,8 @@ class TForm : public platform::FormListener {
   void SetText(std::string_view control, std::string_view text);
   int ItemIndex(std::string_view control) const;
   void SetItemIndex(std::string_view control, int index);
+  // A list's or tab strip's items as data (the user's words): never translated.
+  void SetItems(std::string_view control, const std::vector<std::string>& items);
   bool Checked(std::string_view control) const;
   void SetChecked(std::string_view control, bool checked);
   void SetEnabled(std::string_view control, bool enabled);

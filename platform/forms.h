@@ -37,7 +37,10 @@ inline constexpr int No = 7;
 // Edit: one line of text the user types (its caption is the text). ComboBox:
 // a drop-down list to pick one of the items. GroupBox: a captioned frame.
 // UpDown: arrows stepping the number in the edit named as its buddy.
-enum class ControlKind { Label, Button, CheckBox, Picture, Edit, ComboBox, GroupBox, UpDown };
+// Tabs: a strip of tabs captioned by the items, the chosen one itemIndex;
+// the user choosing another is a change. Only the strip: what a tab shows is
+// the form's other controls, laid out beside it.
+enum class ControlKind { Label, Button, CheckBox, Picture, Edit, ComboBox, GroupBox, UpDown, Tabs };
 
 struct FormFont {
   std::string face = "MS Sans Serif";
@@ -63,7 +66,7 @@ struct ControlSpec {
   bool isDefault = false;         // buttons: Enter
   bool isCancel = false;          // buttons: Esc
   std::shared_ptr<const gfx::Bitmap> picture;  // pictures: drawn stretched to the bounds
-  int itemIndex = -1;             // combo boxes: the chosen item, -1 none
+  int itemIndex = -1;             // combo boxes and tabs: the chosen item, -1 none
   bool fixedItems = false;        // combo boxes: items shown as given, never translated
   std::string buddy;              // up-downs: the edit whose number they step
   int minimum = 0, maximum = 0;   // up-downs: the range of that number
@@ -148,10 +151,13 @@ class Forms {
   virtual void SetControlBounds(FormHandle form, std::string_view control, Rect bounds) = 0;
   // The text of an edit as the user left it (other kinds: their caption).
   virtual std::string ControlText(FormHandle form, std::string_view control) = 0;
-  // The chosen item of a combo box, -1 for none; setting an index outside the
-  // items chooses none.
+  // The chosen item of a combo box or tab strip, -1 for none; setting an index
+  // outside the items chooses none.
   virtual int ItemIndex(FormHandle form, std::string_view control) = 0;
   virtual void SetItemIndex(FormHandle form, std::string_view control, int index) = 0;
+  // New items for a combo box or tab strip, shown as given; the chosen item
+  // keeps its number while there is such an item, else none is chosen.
+  virtual void SetItems(FormHandle form, std::string_view control, const std::vector<std::string>& items) = 0;
 
   // Width and height of a text in a font; with wrapWidth > 0 the text is broken
   // into lines at word boundaries no wider than that, as a word-wrapping label does.

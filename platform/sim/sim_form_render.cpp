@@ -1,6 +1,7 @@
 // Drawing a simulated form so that a person can look at it: the classic
 // dialog look (grey face, bevelled buttons, sunken check boxes, a blue caption
 // bar) through our own Canvas, in the sans face that stands for the dialog font.
+#include <algorithm>
 #include <array>
 
 #include "gfx/canvas.h"
@@ -179,9 +180,33 @@ void DrawUpDown(Painter& p, const ControlSpec& c) {
   }
 }
 
+// Tabs side by side from the left, each as wide as its caption and a margin;
+// the chosen one stands two pixels higher, joined to the line under the strip.
+void DrawTabs(Painter& p, const ControlSpec& c) {
+  const Rect& r = c.bounds;
+  FormFont f = p.font;
+  auto face = OpenFormFont(p.fonts, f);
+  int lh = p.LineHeight(false);
+  p.Fill(r.left, r.bottom - 1, r.right, r.bottom, Light);
+  int x = r.left;
+  for (std::size_t i = 0; i < c.items.size() && x < r.right; ++i) {
+    int w = std::max(24, (face ? face->TextExtent(c.items[i]).cx : 0) + 12);
+    bool chosen = static_cast<int>(i) == c.itemIndex;
+    int top = chosen ? r.top : r.top + 2, right = std::min(x + w, r.right);
+    p.Fill(x, top, right, r.bottom - (chosen ? 0 : 1), Face);
+    p.Fill(x, top, right - 1, top + 1, Light);
+    p.Fill(x, top, x + 1, r.bottom - (chosen ? 0 : 1), Light);
+    p.Fill(right - 2, top + 1, right - 1, r.bottom - 1, Shadow);
+    p.Fill(right - 1, top + 1, right, r.bottom - 1, DarkShadow);
+    p.Lines({c.items[i]}, x, top + (r.bottom - top - lh) / 2, right - x, true, c.enabled, false);
+    x += w;
+  }
+}
+
 // One entry per control kind, in the order of the enumeration.
 using DrawFn = void (*)(Painter&, const ControlSpec&);
-constexpr DrawFn Draw[] = {DrawLabel, DrawButton, DrawCheckBox, DrawPicture, DrawEdit, DrawComboBox, DrawGroupBox, DrawUpDown};
+constexpr DrawFn Draw[] = {DrawLabel, DrawButton, DrawCheckBox, DrawPicture, DrawEdit, DrawComboBox, DrawGroupBox, DrawUpDown, DrawTabs};
+static_assert(std::size(Draw) == static_cast<std::size_t>(ControlKind::Tabs) + 1, "one entry per control kind");
 
 }  // namespace
 

@@ -71,9 +71,14 @@ bool ClickControl(SimDesktop& d, SimForm& f, std::string_view name) {
 
 namespace {
 
+// A control of one of the kinds (Tabs counts as a list) that a user could use now.
+bool KindFits(ControlKind have, ControlKind want) {
+  return have == want || (want == ControlKind::ComboBox && have == ControlKind::Tabs);
+}
+
 ControlSpec* Usable(SimDesktop& d, SimForm& f, std::string_view name, ControlKind kind, const char* what) {
   ControlSpec* c = f.spec.Control(name);
-  const char* why = !c ? "no such control" : c->kind != kind ? what : !f.visible ? "form hidden" : !c->visible ? "hidden" : !c->enabled ? "disabled" : nullptr;
+  const char* why = !c ? "no such control" : !KindFits(c->kind, kind) ? what : !f.visible ? "form hidden" : !c->visible ? "hidden" : !c->enabled ? "disabled" : nullptr;
   if (!why) return c;
   Note(d, f, std::string(kind == ControlKind::Edit ? "type into " : "select in ") + std::string(name) + " refused (" + why + ")");
   return nullptr;
@@ -91,7 +96,7 @@ bool TypeText(SimDesktop& d, SimForm& f, std::string_view name, std::string_view
 }
 
 bool SelectItem(SimDesktop& d, SimForm& f, std::string_view name, std::string_view item) {
-  ControlSpec* c = Usable(d, f, name, ControlKind::ComboBox, "not a combo box");
+  ControlSpec* c = Usable(d, f, name, ControlKind::ComboBox, "not a list");
   if (!c) return false;
   int index = -1;
   for (std::size_t i = 0; i < c->items.size() && index < 0; ++i)
@@ -114,7 +119,7 @@ bool SelectItem(SimDesktop& d, SimForm& f, std::string_view name, std::string_vi
 bool ApplyAnswer(SimDesktop& d, SimForm& f, const FormAnswer& a) {
   if (const ControlSpec* c = f.spec.Control(a.action)) {
     if (c->kind == ControlKind::Edit) return TypeText(d, f, a.action, a.text);
-    if (c->kind == ControlKind::ComboBox) return SelectItem(d, f, a.action, a.text);
+    if (c->kind == ControlKind::ComboBox || c->kind == ControlKind::Tabs) return SelectItem(d, f, a.action, a.text);
     return ClickControl(d, f, a.action);
   }
   if (int r = ModalResultNamed(a.action); r != modal::None) {
@@ -282,6 +287,15 @@ void SimForms::SetItemIndex(FormHandle h, std::string_view control, int index) {
   ControlSpec* c = f ? f->spec.Control(control) : nullptr;
   if (!c) return;
   c->itemIndex = index >= 0 && index < static_cast<int>(c->items.size()) ? index : -1;
+}
+
+void SimForms::SetItems(FormHandle h, std::string_view control, const std::vector<std::string>& items) {
+  SimForm* f = desktop_.Form(h);
+  ControlSpec* c = f ? f->spec.Control(control) : nullptr;
+  if (!c) return;
+  c->items = items;
+  if (c->itemIndex >= static_cast<int>(items.size())) c->itemIndex = -1;
+  desktop_.RepaintWindow(f->window);
 }
 
 Rect SimForms::MeasureText(std::string_view text, const FormFont& font, int wrapWidth) {

@@ -58,6 +58,7 @@ class SimForms final : public Forms {
   std::string ControlText(FormHandle form, std::string_view control) override;
   int ItemIndex(FormHandle form, std::string_view control) override;
   void SetItemIndex(FormHandle form, std::string_view control, int index) override;
+  void SetItems(FormHandle form, std::string_view control, const std::vector<std::string>& items) override;
   Rect MeasureText(std::string_view text, const FormFont& font, int wrapWidth) override;
   std::optional<std::string> ChooseFile(const FileDialogSpec& spec, const FileDialogCheck& check) override;
 
@@ -75,8 +76,9 @@ inline constexpr int CaptionHeight = 22;
 // with a modal result ends the modal run). False when the control is missing,
 // hidden or disabled, as a user could not click it then.
 bool ClickControl(SimDesktop& desktop, SimForm& form, std::string_view control);
-// The user replaces the text of an edit, or picks an item of a combo box (by
-// its text, without case, or by its number): the form hears of the change.
+// The user replaces the text of an edit, or picks an item of a combo box or a
+// tab of a tab strip (by its text, without case, or by its number): the form
+// hears of the change.
 // False when the control is not of that kind or cannot be used (missing,
 // hidden, disabled) or the item is not in the list.
 bool TypeText(SimDesktop& desktop, SimForm& form, std::string_view control, std::string_view text);
@@ -87,8 +89,8 @@ void CloseByUser(SimDesktop& desktop, SimForm& form);
 // The user presses F1 in the form: its help request.
 void PressHelp(SimDesktop& desktop, SimForm& form);
 // Applies one answer to a form; false when the action names nothing on it.
-// An answer naming an edit types its text there; one naming a combo box picks
-// the item its text names; one naming another control clicks it.
+// An answer naming an edit types its text there; one naming a combo box or tab
+// strip picks the item its text names; one naming another control clicks it.
 bool ApplyAnswer(SimDesktop& desktop, SimForm& form, const FormAnswer& answer);
 // The result named by a word ("ok", "yes", ...), or None.
 int ModalResultNamed(std::string_view word);

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <iterator>
+
 namespace platform::win32 {
 
 const ControlKindEntry* KindEntry(const ControlSpec& c) {
@@ -14,7 +16,9 @@ const ControlKindEntry* KindEntry(const ControlSpec& c) {
       {"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},         // ComboBox
       {"BUTTON", BS_GROUPBOX},                                          // GroupBox
       {"msctls_updown32", UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS},  // UpDown
+      {"SysTabControl32", WS_TABSTOP | TCS_TABS | TCS_SINGLELINE},                             // Tabs
   };
+  static_assert(std::size(kinds) == static_cast<std::size_t>(ControlKind::Tabs) + 1, "one entry per control kind");
   static ControlKindEntry defaultButton{"BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP};
   static ControlKindEntry singleLine{"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX};
   if (c.kind == ControlKind::Button && c.isDefault) return &defaultButton;

@@ -36,6 +36,29 @@ std::string WindowText(HWND h) {
   return text;
 }
 
+// The items of a drop-down list or a tab strip, as the declaration has them.
+void FillItems(HWND h, const ControlSpec& c) {
+  if (c.kind == ControlKind::ComboBox) {
+    SendMessageA(h, CB_RESETCONTENT, 0, 0);
+    for (const auto& item : c.items) SendMessageA(h, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    SendMessageA(h, CB_SETCURSEL, static_cast<WPARAM>(c.itemIndex), 0);
+  } else if (c.kind == ControlKind::Tabs) {
+    SendMessageA(h, TCM_DELETEALLITEMS, 0, 0);
+    for (std::size_t i = 0; i < c.items.size(); ++i) {
+      TCITEMA item{};
+      item.mask = TCIF_TEXT;
+      item.pszText = const_cast<char*>(c.items[i].c_str());
+      SendMessageA(h, TCM_INSERTITEMA, i, reinterpret_cast<LPARAM>(&item));
+    }
+    SendMessageA(h, TCM_SETCURSEL, static_cast<WPARAM>(c.itemIndex), 0);
+  }
+}
+
+int ChosenItem(HWND h, const ControlSpec& c) {
+  if (c.kind == ControlKind::Tabs) return static_cast<int>(SendMessageA(h, TCM_GETCURSEL, 0, 0));
+  return static_cast<int>(SendMessageA(h, CB_GETCURSEL, 0, 0));
+}
+
 // An edit's text or a combo box's choice changed, by the user or by an up-down:
 // the declaration follows the control, then the form hears of it.
 void Changed(HWND hwnd, int index) {
@@ -44,7 +67,7 @@ void Changed(HWND hwnd, int index) {
   ControlSpec& c = f->spec.controls[static_cast<std::size_t>(index)];
   HWND h = f->controls[static_cast<std::size_t>(index)];
   if (c.kind == ControlKind::Edit) c.caption = WindowText(h);
-  if (c.kind == ControlKind::ComboBox) c.itemIndex = static_cast<int>(SendMessageA(h, CB_GETCURSEL, 0, 0));
+  if (c.kind == ControlKind::ComboBox || c.kind == ControlKind::Tabs) c.itemIndex = ChosenItem(h, c);
   std::string name = c.name;
   Fire(*f, FormEvent::Change, name);
 }
@@ -111,6 +134,18 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         }
         break;
       }
+      case WM_NOTIFY: {
+        // A tab strip's choice changed by the user.
+        const auto* n = reinterpret_cast<const NMHDR*>(lParam);
+        int index = static_cast<int>(n->idFrom) - FirstControlId;
+        if (n->code == static_cast<UINT>(TCN_SELCHANGE) && index >= 0 &&
+            index < static_cast<int>(f->spec.controls.size()) &&
+            f->spec.controls[static_cast<std::size_t>(index)].kind == ControlKind::Tabs) {
+          Changed(hwnd, index);
+          return 0;
+        }
+        break;
+      }
       case WM_PAINT:
         PaintPictures(hwnd);
         return 0;
@@ -160,10 +195,10 @@ Styles StylesOf(const FormSpec& s) {
 HWND MakeControl(HWND parent, const ControlSpec& c, int index, HFONT font, HFONT bold) {
   const ControlKindEntry* kind = KindEntry(c);
   if (!kind) return nullptr;
-  if (c.kind == ControlKind::UpDown) {
+  if (c.kind == ControlKind::UpDown || c.kind == ControlKind::Tabs) {
     static bool commonControls = false;
     if (!commonControls) {
-      INITCOMMONCONTROLSEX icc{sizeof icc, ICC_UPDOWN_CLASS};
+      INITCOMMONCONTROLSEX icc{sizeof icc, ICC_UPDOWN_CLASS | ICC_TAB_CLASSES};
       commonControls = InitCommonControlsEx(&icc) != FALSE;
     }
   }
@@ -181,10 +216,7 @@ HWND MakeControl(HWND parent, const ControlSpec& c, int index, HFONT font, HFONT
   if (!h) return nullptr;
   SendMessageA(h, WM_SETFONT, reinterpret_cast<WPARAM>(c.bold ? bold : font), FALSE);
   if (c.kind == ControlKind::CheckBox) SendMessageA(h, BM_SETCHECK, c.checked ? BST_CHECKED : BST_UNCHECKED, 0);
-  if (c.kind == ControlKind::ComboBox) {
-    for (const auto& item : c.items) SendMessageA(h, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
-    SendMessageA(h, CB_SETCURSEL, static_cast<WPARAM>(c.itemIndex), 0);
-  }
+  FillItems(h, c);
   return h;
 }
 
@@ -403,7 +435,7 @@ int Win32Forms::ItemIndex(FormHandle h, std::string_view control) {
   Win32Form* f = Find(h);
   int i = f ? IndexOf(*f, control) : -1;
   if (i < 0 || !f->controls[static_cast<std::size_t>(i)]) return -1;
-  return static_cast<int>(SendMessageA(f->controls[static_cast<std::size_t>(i)], CB_GETCURSEL, 0, 0));
+  return ChosenItem(f->controls[static_cast<std::size_t>(i)], f->spec.controls[static_cast<std::size_t>(i)]);
 }
 
 void Win32Forms::SetItemIndex(FormHandle h, std::string_view control, int index) {
@@ -412,7 +444,18 @@ void Win32Forms::SetItemIndex(FormHandle h, std::string_view control, int index)
   if (i < 0) return;
   ControlSpec& c = f->spec.controls[static_cast<std::size_t>(i)];
   c.itemIndex = index >= 0 && index < static_cast<int>(c.items.size()) ? index : -1;
-  if (HWND w = f->controls[static_cast<std::size_t>(i)]) SendMessageA(w, CB_SETCURSEL, static_cast<WPARAM>(c.itemIndex), 0);
+  if (HWND w = f->controls[static_cast<std::size_t>(i)])
+    SendMessageA(w, c.kind == ControlKind::Tabs ? TCM_SETCURSEL : CB_SETCURSEL, static_cast<WPARAM>(c.itemIndex), 0);
+}
+
+void Win32Forms::SetItems(FormHandle h, std::string_view control, const std::vector<std::string>& items) {
+  Win32Form* f = Find(h);
+  int i = f ? IndexOf(*f, control) : -1;
+  if (i < 0) return;
+  ControlSpec& c = f->spec.controls[static_cast<std::size_t>(i)];
+  c.items = items;
+  if (c.itemIndex >= static_cast<int>(items.size())) c.itemIndex = -1;
+  if (HWND w = f->controls[static_cast<std::size_t>(i)]) FillItems(w, c);
 }
 
 Rect Win32Forms::MeasureText(std::string_view text, const FormFont& font, int wrapWidth) {

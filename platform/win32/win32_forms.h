@@ -34,6 +34,7 @@ class Win32Forms final : public Forms {
   std::string ControlText(FormHandle form, std::string_view control) override;
   int ItemIndex(FormHandle form, std::string_view control) override;
   void SetItemIndex(FormHandle form, std::string_view control, int index) override;
+  void SetItems(FormHandle form, std::string_view control, const std::vector<std::string>& items) override;
   Rect MeasureText(std::string_view text, const FormFont& font, int wrapWidth) override;
   std::optional<std::string> ChooseFile(const FileDialogSpec& spec, const FileDialogCheck& check) override;
 

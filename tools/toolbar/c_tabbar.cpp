@@ -10,6 +10,7 @@
 #include "tools/toolbar/button_face.h"
 #include "tools/toolbar/c_tabname.h"
 #include "tools/toolbar/t_tabbar.h"
+#include "tools/toolbar/toolbar_layout.h"
 #include "triggers/a_trigger.h"
 
 namespace tools::toolbar {

@@ -118,13 +118,17 @@ if [[ -f $PLATFORM_CHECK ]]; then
   vfailed=0
   while IFS= read -r line; do
     case $line in
-      "begin "*) begun[${line#begin }]=1 ;;
-      "ok "*) unset "begun[${line#ok }]"; ok "${line#ok }" ;;
-      "FAIL "*) line=${line#FAIL }; unset "begun[${line%%: *}]"; vfailed=1; fail "${line%%: *}" "${line#*: }" ;;
+      "begin "*) key=${line#begin }; begun[$key]=1 ;;
+      "ok "*) key=${line#ok }; begun[$key]=0; ok "$key" ;;
+      "FAIL "*) line=${line#FAIL }; key=${line%%: *}; begun[$key]=0; vfailed=1; fail "$key" "${line#*: }" ;;
       "note "*) echo "$line" ;;
     esac
   done <"$WORK/vplatform.out"
-  for group in "${!begun[@]}"; do fail "$group" "began but gave no result (vplatform ended with status $status)"; done
+  # (Marked rather than unset: unset would parse a quote in a group's name.)
+  for group in "${!begun[@]}"; do
+    [[ ${begun[$group]} == 1 ]] || continue
+    fail "$group" "began but gave no result (vplatform ended with status $status)"
+  done
   if ((status == 124)); then
     fail "platform checks" "vplatform still running after 60 s"
   elif ! grep -qx 'vplatform done' "$WORK/vplatform.out"; then

@@ -77,6 +77,16 @@ TEST_F(ProfileRoundTripTest, StoredKeysComeBackAsWritten) {
       {"TPowerpointTool", "SlideNum", "999"},
       {"TPowerpointTool", "SlideNum", "0"},
       {"TPowerpointTool", "ResetAnimation", "1"},
+      {"TTabBarTool", "ToolbarNum", "99"},
+      {"TTabBarTool", "ToolbarNum", "0"},
+      {"TTabBarTool", "NumRows", "8"},
+      {"TTabBarTool", "NumCols", "14"},
+      {"TTabBarTool", "NumTabs", "5"},
+      {"TTabBarTool", "TN0", "Pens = ink; [red]"},
+      {"TTabBarTool", "LL", "8"},
+      {"TTabBarTool", "BS", "2"},
+      {"TTabBarTool", "SH", "1"},
+      {"TTabBarTool", "CC", "0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.kind) + " " + c.key + "=" + c.value);

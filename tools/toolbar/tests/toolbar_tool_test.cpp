@@ -142,7 +142,8 @@ TEST_F(ToolbarTest, SettingsAndTabNamesRoundTripThroughAProfile) {
   bar.NumRows = 2;
   bar.NumCols = 6;
   bar.ActiveTab = 2;
-  bar.TabNames = {"One", "Two words", "Three", "", ""};
+  const std::array<std::string, 5> names{"One", "Two words", "Three", "", ""};
+  bar.TabNames = names;
   bar.Location = BottomRight;
   bar.ButtonSize = 1;
   bar.AutoSelect = true;
@@ -164,7 +165,7 @@ TEST_F(ToolbarTest, SettingsAndTabNamesRoundTripThroughAProfile) {
   EXPECT_EQ(back->ToolbarNum, 0);
   EXPECT_TRUE(NumberInUse(0));
   EXPECT_EQ((std::array{back->NumTabs, back->NumRows, back->NumCols, back->ActiveTab}), (std::array{3, 2, 6, 2}));
-  EXPECT_EQ(back->TabNames, bar.TabNames);
+  EXPECT_EQ(back->TabNames, names);
   EXPECT_EQ(back->Location, BottomRight);
   EXPECT_EQ(back->ButtonSize, 1);
   EXPECT_TRUE(back->AutoSelect);

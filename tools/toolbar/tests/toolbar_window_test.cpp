@@ -4,6 +4,7 @@
 #include "app/hook_state.h"
 #include "platform/messages.h"
 #include "session/program_window.h"
+#include "shared/globtr_access.h"
 #include "tools/toolbar/tests/toolbar_fixture.h"
 
 namespace tools::toolbar::test {
@@ -79,7 +80,8 @@ TEST_F(ToolbarWindowTest, ItOpensAtTheCursorOnTopHoldingTheCursorOverItsFirstBut
   EXPECT_EQ(desktop().foreground(), slides) << "the presenter's program keeps the keyboard";
   const shared::MouseHookSharedData* d = app::HookData();
   ASSERT_TRUE(d);
-  EXPECT_EQ((std::array{d->ToolbarRect.left, d->ToolbarRect.top, d->ToolbarRect.right, d->ToolbarRect.bottom}),
+  const shared::Rect32 published = GLOBTR_LOAD(d, ToolbarRect);
+  EXPECT_EQ((std::array{published.left, published.top, published.right, published.bottom}),
             (std::array{380, 279, 644, 321}));
 
   // The cursor cannot leave it.
@@ -91,7 +93,7 @@ TEST_F(ToolbarWindowTest, ItOpensAtTheCursorOnTopHoldingTheCursorOverItsFirstBut
   bar->Deactivate();
   EXPECT_FALSE(w.Visible());
   EXPECT_FALSE(desktop().cursorClip);
-  EXPECT_EQ(d->ToolbarRect.right, 0);
+  EXPECT_EQ(GLOBTR_LOAD(d, ToolbarRect).right, 0);
   EXPECT_FALSE(desktop().Window(w.Handle())->visible);
 }
 

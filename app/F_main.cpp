@@ -8,6 +8,9 @@
 #include "base/strings.h"
 #include "base/ticks.h"
 #include "catalogue/T_factory.h"
+#include "config/config_exits.h"
+#include "config/config_state.h"
+#include "config/notify_state.h"
 #include "events/event_names.h"
 #include "forms/A_msg.h"
 #include "forms/f_form.h"
@@ -161,8 +164,11 @@ Outcome HandleCommand(std::uint32_t code, std::int64_t lParam) {
         active->LockedMove(0, static_cast<int>(lParam));
       return Outcome::Handled;
     case shared::CmdShowConfiguration:
-      // Shows the configuration window, once the editor has one.
-      return Outcome::NoHandler;
+      if (config::TConfigForm* window = config::ConfigForm()) {
+        window->Show();
+        return Outcome::Handled;
+      }
+      return Outcome::Ignored;
     case shared::CmdLeftToolbar:
       // The pointer left the floating toolbar: it closes as by its close button.
       return Of(tools::toolbar::CloseToolbarIfShown());
@@ -188,9 +194,9 @@ void ForegroundTracking() {
   auto& w = Win();
   platform::WindowHandle& last = session::State().LastForeignWindow;
   platform::WindowHandle fg = w.Foreground();
-  if (fg && w.IsWindow(fg) && fg != w.Active() && !w.IsWithin(ControlWindowHandle(), fg)) {
-    // The configuration window and its children are the program's own too,
-    // once the editor has one.
+  config::TConfigForm* config = config::ConfigForm();
+  if (fg && w.IsWindow(fg) && fg != w.Active() && !w.IsWithin(ControlWindowHandle(), fg) &&
+      !(config && w.IsWithin(config->Window(), fg))) {
     std::string cls = w.ClassOf(fg);
     bool taskbar = base::SameText(cls, "Shell_TrayWnd");
     if (!taskbar && fg != w.Desktop() && fg != last) {
@@ -271,14 +277,14 @@ class ControlWindow final : public platform::WindowProcedure {
         return true;
       case msg::QueryEndSession:
         a.SystemShuttingDown = true;
-        session::SavePreferences(profile::ConfigFileNameForSave());
+        config::SavePreferences();
         profile::SaveWithMode(2);
         result = 1;
         return true;
       case msg::EndSession:
-        // wParam 0: the log-off was cancelled and the program goes on. (The
-        // editor's ShutdownExit comes first, once there is an editor.)
+        // wParam 0: the log-off was cancelled and the program goes on.
         if (m.wParam == 0) return true;
+        config::ShutdownExit();
         Close(self);
         return true;
       case msg::DisplayChange:
@@ -406,15 +412,17 @@ void OpenForms() {
   Step("Show ConfigForm");
   LabelOnly("ConfigForm Show Finished");
   if (!session::BatchMode()) Unlabelled("Show Tips");
-  // State event 5: the forms are open.
-  Win().SetCaption(ControlWindowHandle(), "Orvanta PC Control Form");
+  config::NotifyState(config::StateFormsOpen);
 }
 
 void RunProgramLoop() { Win().RunMessageLoop(); }
 
 void RunBatchJob() {
   const session::CommandLineOptions& cl = session::CommandLine();
-  if (cl.updateTranslationFile) catalogue::ShowAllPropertiesForHarvest();
+  if (cl.updateTranslationFile) {
+    catalogue::ShowAllPropertiesForHarvest();
+    config::ShowFormsForHarvest();
+  }
   if (cl.listRequiredHelpFiles) text::WriteRequiredHelpFilesList(catalogue::HelpNames());
   if (cl.removeUnusedHelpFiles) text::RemoveHelpDocuments();
 }

@@ -5,6 +5,8 @@
 #include "app/hook_state.h"
 #include "base/program_state.h"
 #include "catalogue/T_factory.h"
+#include "config/config_state.h"
+#include "config/notify_state.h"
 #include "forms/f_splash.h"
 #include "forms/forms_state.h"
 #include "platform/platform.h"
@@ -56,6 +58,7 @@ Program::Program(shared::HookLibrary& hooks, platform::ProgramResources* resourc
   profile::State().host = this;
   schedule::State();
   catalogue::State();
+  config::State().host = this;
   a.hooks = &hooks_;
   a.remote = remote;
   if (resources) resources::UseResources(*resources);
@@ -73,8 +76,7 @@ Program::Program(shared::HookLibrary& hooks, platform::ProgramResources* resourc
   tools::common::RegisterSteps(steps);
   tools::toolbar::RegisterSteps(steps);
   catalogue::RegisterSteps(steps);
-  // The remote-device library is the program's own, like the hook library.
-  if (remote) steps.Add("Terminate Remote", [remote] { remote->TerminateRemote(); });
+  config::RegisterSteps(steps);
 }
 
 // The state goes while it is still bound: its objects' destructors reach it.
@@ -168,7 +170,10 @@ void Program::SendAltEnter(int holdMs) {
 
 // ---- what the forms ask ----
 
-platform::WindowHandle Program::ConfigurationWindow() { return {}; }
+platform::WindowHandle Program::ConfigurationWindow() {
+  config::TConfigForm* window = config::ConfigForm();
+  return window ? window->Window() : platform::WindowHandle{};
+}
 
 void Program::HelpRequested() {
   // While a tool is active there is only a beep; the program has no help file
@@ -180,8 +185,7 @@ void Program::HelpRequested() {
   platform::os().diagnostics().Note("help", "requested");
 }
 
-// The preferences' state events reach the preference controls once they exist.
-void Program::StateEvent(int) {}
+void Program::StateEvent(int code) { config::NotifyState(code); }
 
 // ---- what the profile asks ----
 
@@ -189,6 +193,16 @@ void Program::StateEvent(int) {}
 void Program::CreateTriggersForButtons() {}
 
 void Program::ProfileChanged() { app::UpdateHookState(tool::HookRefresh); }
+
+// ---- what the configuration window asks ----
+
+// The remote-device library is the program's own, like the hook library.
+void Program::TerminateRemote() {
+  if (State().remote) State().remote->TerminateRemote();
+}
+
+// The tool palette joins the configuration window with the editor.
+void Program::ToolPaletteChanged() { platform::os().diagnostics().Note("config", "tool palette no handler"); }
 
 // ---- what the toolbars ask ----
 

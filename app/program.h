@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/program_state.h"
+#include "config/config_host.h"
 #include "forms/forms_host.h"
 #include "platform/resources.h"
 #include "profile/profile.h"
@@ -21,7 +22,8 @@ class Program final : private tool::ToolHost,
                       private toolwindow::ToolWindowHost,
                       private forms::FormsHost,
                       private profile::ProfileHost,
-                      private tools::toolbar::ToolbarHost {
+                      private tools::toolbar::ToolbarHost,
+                      private config::ConfigHost {
  public:
   // `resources` may be none: the program then runs without pictures or
   // cursors; `remote` may be none: it then never sees the hand-held device.
@@ -67,6 +69,9 @@ class Program final : private tool::ToolHost,
   // profile::ProfileHost
   void CreateTriggersForButtons() override;
   void ProfileChanged() override;
+  // config::ConfigHost
+  void TerminateRemote() override;
+  void ToolPaletteChanged() override;
   // tools::toolbar::ToolbarHost
   void PublishToolbarRect(platform::Rect r) override;
 

@@ -318,10 +318,10 @@ if [[ $word == exit && $code == 0 ]] && ((ms < 10000)); then
 else
   fail "second copy ends" "$second"
 fi
-if wait_debug_string "Velmora: command 126 no handler" 5; then
+if wait_debug_string "Velmora: command 126 handled" 5; then
   ok "second copy wakes the first (command 126)"
 else
-  fail "second copy wakes the first (command 126)" "no 'Velmora: command 126 no handler' within 5 s"
+  fail "second copy wakes the first (command 126)" "no 'Velmora: command 126 handled' within 5 s"
 fi
 
 # ---- the remote-device library, with no remote present ----
@@ -841,6 +841,58 @@ else
   stop_beneath
   probe post TMainForm 0x432 1 0 >/dev/null
   wait_pid "$FIRST_PID" 15 >/dev/null && FIRST_PID=""
+fi
+
+# ---- Config.ini through a session that changes nothing ----
+# A Config.ini with a value off the default for every key the program keeps
+# as read, in the layout the program writes (FirstExecution and TrayIcon as
+# every save writes them, the recent lists holding the profile in use): Windows
+# ends the session, the program saves, and the file must come back byte for
+# byte. Slide-show events stored as off stay off once the configuration window
+# has been set up; a window position outside every monitor is kept.
+PREFS_CHECK="Config.ini unchanged after a session that changes nothing"
+if [[ ${2:-} == --standin ]]; then
+  echo "skip $PREFS_CHECK: the stand-in program keeps no preferences"
+else
+  roaming=$(find "$WINEPREFIX/drive_c/users" -mindepth 3 -maxdepth 3 -path '*/AppData/Roaming' ! -path '*/Public/*' | head -1)
+  config="$roaming/Orvanta Nimbra/Profiles/Config.ini"
+  mkdir -p "$(dirname "$config")" "$WINEPREFIX/drive_c/velmora-e2e"
+  cp "$WORK/hooks.kvx" "$WINEPREFIX/drive_c/velmora-e2e/Kept.kvx"
+  profile='C:\velmora-e2e\Kept.kvx'
+  printf '%s\r\n' "[#C]" SwivoRemoteEnabled=0 SwivoMouseEnabled=1 ShowMCETools=1 "" "[#H]" \
+    "ConfigFileName=$profile" FormLeft=-3000 FormTop=5000 ShowHints=0 ShowTips=0 NextTipNum=7 \
+    StartMinimized=0 TrayIcon=1 AutoConfigure=0 VideoFreezeWarning=1 ForcePrevious=1 HotspotCornerSize=17 \
+    HotspotHoldTime=4750 DeviceButtonsEnabled=1 MouseClicksEnabled=0 RGesturesEnabled=0 \
+    ShakeGesturesEnabled=1 HotspotsEnabled=0 PowerpointEnabled=0 ScheduledEnabled=1 KeystrokesEnabled=0 \
+    GestureSensitivity=3 ShakeSensitivity=8 GestureTrail=0 MonitorNum=1 ShowToolPalette=0 \
+    FirstExecution=0 "RecentProfiles_User0=$profile" "RecentProfiles_All0=$profile" >"$WORK/Config.ini"
+  cp "$WORK/Config.ini" "$config"
+  # An old time stamp shows that the file was written again.
+  touch -d '2001-01-01 00:00' "$config"
+  WINEDEBUG=-all,+debugstr wine "$PROGRAM" -DEBUG >"$WORK/prefs.out" 2>"$WORK/prefs.err" &
+  FIRST_PID=$!
+  end=$((SECONDS + 30))
+  until grep -qF '"Velmora: startup message loop"' "$WORK/prefs.err" || ((SECONDS >= end)); do sleep 0.2; done
+  if ! grep -qF '"Velmora: startup message loop"' "$WORK/prefs.err"; then
+    fail "$PREFS_CHECK" "the program did not reach its message loop within 30 s"
+  else
+    # What Windows sends when the user logs off: the question, then the end.
+    probe post TMainForm 0x11 0 0 >/dev/null
+    probe post TMainForm 0x16 1 0 >/dev/null
+    wait_pid "$FIRST_PID" 15
+    status=$?
+    ((status != 124)) && FIRST_PID=""
+    if ((status != 0)); then
+      fail "$PREFS_CHECK" "the program did not end with code 0 after the session end ($status)"
+    elif [[ ! $config -nt $WORK/hooks.kvx ]]; then
+      fail "$PREFS_CHECK" "Config.ini was not written at the session end"
+    elif cmp -s "$WORK/Config.ini" "$config"; then
+      ok "$PREFS_CHECK"
+    else
+      cp "$config" "$WORK/Config-written.ini"
+      fail "$PREFS_CHECK" "$(diff <(tr -d '\r' <"$WORK/Config.ini") <(tr -d '\r' <"$config") | grep '^[<>]' | tr '\n' ' ')"
+    fi
+  fi
 fi
 
 finish

@@ -4,6 +4,7 @@
 
 #include "forms/forms_state.h"
 #include "platform/platform.h"
+#include "session/A_prefs.h"
 #include "session/program_window.h"
 #include "shared/event_codes.h"
 #include "text/A_fonts.h"
@@ -114,12 +115,21 @@ void TForm::SetItemIndex(std::string_view control, int index) {
   Forms().SetItemIndex(handle_, control, index);
 }
 
-void TForm::SetItems(std::string_view control, const std::vector<std::string>& items) {
-  if (auto* c = spec_.Control(control)) {
-    c->items = items;
-    if (c->itemIndex >= static_cast<int>(items.size())) c->itemIndex = -1;
-  }
+void TForm::SetItems(std::string_view control, std::vector<std::string> items) {
+  auto* c = spec_.Control(control);
+  if (!c) return;
+  if (!c->fixedItems)
+    for (auto& item : items) TranslateIfSet(item);
+  c->items = items;
+  c->itemIndex = -1;
   Forms().SetItems(handle_, control, items);
+}
+
+int TForm::TrackPosition(std::string_view control) const { return Forms().TrackPosition(handle_, control); }
+
+void TForm::SetTrackPosition(std::string_view control, int position) {
+  Forms().SetTrackPosition(handle_, control, position);
+  if (auto* c = spec_.Control(control)) c->position = Forms().TrackPosition(handle_, control);
 }
 
 bool TForm::Checked(std::string_view control) const { return Forms().Checked(handle_, control); }
@@ -164,6 +174,13 @@ void TForm::OnFormEvent(platform::FormHandle, platform::FormEvent event, std::st
       Host().HelpRequested();
       break;
   }
+}
+
+void ApplyShowHints() {
+  const text::FontRecord& hint = text::Fonts().HintFont;
+  platform::FormFont font;
+  if (!hint.face.empty() && hint.height > 0) font = {hint.face, hint.height, hint.bold};
+  Forms().ShowHints(session::Prefs().ShowHints, font);
 }
 
 }  // namespace forms

@@ -52,10 +52,14 @@ class TForm : public platform::FormListener {
   // An edit's text, as the user's own words: never translated.
   std::string Text(std::string_view control) const;
   void SetText(std::string_view control, std::string_view text);
+  // A combo box's chosen item, or a page control's active page.
   int ItemIndex(std::string_view control) const;
   void SetItemIndex(std::string_view control, int index);
-  // A list's or tab strip's items as data (the user's words): never translated.
-  void SetItems(std::string_view control, const std::vector<std::string>& items);
+  // A combo box's items, translated unless the declaration fixed them; none
+  // is chosen then.
+  void SetItems(std::string_view control, std::vector<std::string> items);
+  int TrackPosition(std::string_view control) const;
+  void SetTrackPosition(std::string_view control, int position);
   bool Checked(std::string_view control) const;
   void SetChecked(std::string_view control, bool checked);
   void SetEnabled(std::string_view control, bool enabled);
@@ -77,5 +81,9 @@ class TForm : public platform::FormListener {
   std::map<std::string, Handler, std::less<>> clicks_, changes_;
   Handler onClose_;
 };
+
+// Hints on every form of the program, as the ShowHints preference says, in
+// the hint font (the dialog font until the fonts exist).
+void ApplyShowHints();
 
 }  // namespace forms

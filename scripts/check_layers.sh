@@ -30,6 +30,7 @@ LAYERS=(
   "tools/common"
   "tools/screen tools/command tools/slideshow tools/toolbar"
   "catalogue"
+  "config"
   "app"
   "apps/velmora_sim apps/velmora_win"
   "test_support"

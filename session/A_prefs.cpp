@@ -7,6 +7,7 @@
 #include "base/strings.h"
 #include "platform/platform.h"
 #include "session/A_paths.h"
+#include "session/screen_metrics.h"
 #include "session/session_state.h"
 #include "store/XRLIniFile.h"
 
@@ -80,6 +81,7 @@ std::string PreferencesPath() { return Folders().UserProfilesFolder + "Config.in
 void LoadPreferences() {
   store::TXRLIniFile ini(PreferencesPath());
   ReadPreferences(ini);
+  MeasureScreens();
 }
 
 void ReadPreferences(store::TXRLIniFile& ini) {

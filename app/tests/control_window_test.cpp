@@ -232,7 +232,7 @@ TEST_F(ControlWindowTest, SecondCopyAsksTheFirstToShowItselfAndEnds) {
   desktop().SetTimeline(nullptr);
   EXPECT_EQ(secondCode, 0);
   auto commands = trace().Of("command");
-  std::vector<std::string> expected = {"126 dropped (starting)", "126 no handler"};
+  std::vector<std::string> expected = {"126 dropped (starting)", "126 handled"};
   EXPECT_EQ(commands, expected);
   // The second copies created no window of their own.
   EXPECT_EQ(trace().Of("startup").size(), 3u);  // two refusals and one message loop

@@ -21,18 +21,6 @@ namespace sim = platform::sim;
 
 namespace {
 
-// Runs code of the main program inside its own process.
-template <class F>
-void InMainProgram(const MainProgram& program, sim::SimDesktop& desktop, const F& f) {
-  sim::SimProcess* p = desktop.Process(program.process);
-  if (!p) {
-    desktop.trace().Add("script", "the main program is not running");
-    return;
-  }
-  platform::ScopedPlatform bind(*p);
-  f();
-}
-
 std::string Rest(const sim::ScriptLine& line, std::size_t from) {
   std::string out;
   for (std::size_t i = from; i < line.words.size(); ++i) out += (out.empty() ? "" : " ") + line.words[i];
@@ -267,18 +255,43 @@ void InstallProgram(sim::SimDesktop& desktop, sim::ScriptTimeline& script, MainP
   });
   script.AddCommand("file", [&program](sim::SimDesktop& d, const sim::ScriptLine& line) {
     // file WINDOWS-PATH HOST-PATH: copies a fixture onto the simulated drive.
-    if (line.words.size() != 3) return std::string("file WINDOWS-PATH HOST-PATH");
-    std::string host = d.HostPath(line.words[1]);
+    // The host path is the last word; the Windows path may have blanks.
+    if (line.words.size() < 3) return std::string("file WINDOWS-PATH HOST-PATH");
+    std::string windowsPath;
+    for (std::size_t i = 1; i + 1 < line.words.size(); ++i) windowsPath += (i > 1 ? " " : "") + line.words[i];
+    const std::string& fixture = line.words.back();
+    std::string host = d.HostPath(windowsPath);
     std::filesystem::create_directories(std::filesystem::path(host).parent_path());
     std::error_code ec;
-    std::filesystem::copy_file(line.words[2], host, std::filesystem::copy_options::overwrite_existing, ec);
+    std::filesystem::copy_file(fixture, host, std::filesystem::copy_options::overwrite_existing, ec);
     // A fixture that is not there is the script's own mistake.
-    return ec ? "cannot copy " + line.words[2] : std::string();
+    return ec ? "cannot copy " + fixture : std::string();
   });
+  script.AddCommand("show-file", [](sim::SimDesktop& d, const sim::ScriptLine& line) {
+    // show-file WINDOWS-PATH: the file's lines into the trace ("file line
+    // TEXT"), for a script to check what the program wrote.
+    if (line.words.size() < 2) return std::string("show-file WINDOWS-PATH");
+    std::string windowsPath;
+    for (std::size_t i = 1; i < line.words.size(); ++i) windowsPath += (i > 1 ? " " : "") + line.words[i];
+    std::ifstream in(d.HostPath(windowsPath), std::ios::binary);
+    if (!in) {
+      d.trace().Add("file", "missing " + windowsPath);
+      return std::string();
+    }
+    for (std::string text; std::getline(in, text);) {
+      if (!text.empty() && text.back() == '\r') text.pop_back();
+      d.trace().Add("file", "line " + text);
+    }
+    return std::string();
+  });
+  InstallPreferenceCommands(desktop, script, program);
 }
 
 int RunScript(sim::SimDesktop& desktop, sim::ScriptTimeline& script) {
   desktop.SetTimeline(&script);
+  // The files a script puts in place before anything else are there when the
+  // program starts (its Config.ini, a tips file).
+  while (script.NextDue() == 0 && script.NextVerb() == "file") script.RunNext(desktop);
   int code = desktop.RunProgram("Velmora.exe", script.programArguments);
   // Whatever the program left undone in the script still runs, against a
   // desktop without it (a second copy started after the first ended, say).

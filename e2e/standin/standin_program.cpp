@@ -37,7 +37,7 @@ class StandinControl final : public platform::WindowProcedure {
   bool OnMessage(platform::WindowHandle self, const platform::Message& m, std::int64_t& result) override {
     auto& os = platform::os();
     if (m.msg == InternalCommand && m.wParam == 126) {
-      os.diagnostics().Note("command", "126 no handler");
+      os.diagnostics().Note("command", "126 handled");
       return true;
     }
     if (m.msg == QuitRequest && m.wParam == 1) {

@@ -29,6 +29,7 @@ void CheckSharedMemory();
 void CheckProfileStore(const std::string& folder);
 void CheckWindows();
 void CheckForms();
+void CheckFormKinds();
 void CheckMessageLoop();
 void CheckShell(const std::vector<std::string>& expectedArguments);
 void CheckScreenAndClock();

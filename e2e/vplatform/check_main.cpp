@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
   vplatform::CheckProfileStore(argv[1]);
   vplatform::CheckWindows();
   vplatform::CheckForms();
+  vplatform::CheckFormKinds();
   vplatform::CheckShell(expected);
   vplatform::CheckScreenAndClock();
   vplatform::CheckLocale();

@@ -3,6 +3,7 @@
 // bar) through our own Canvas, in the sans face that stands for the dialog font.
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "gfx/canvas.h"
 #include "platform/sim/sim_desktop.h"
@@ -180,33 +181,75 @@ void DrawUpDown(Painter& p, const ControlSpec& c) {
   }
 }
 
-// Tabs side by side from the left, each as wide as its caption and a margin;
-// the chosen one stands two pixels higher, joined to the line under the strip.
-void DrawTabs(Painter& p, const ControlSpec& c) {
+// The slider: a sunken channel, a tick under every position (when they are
+// not too dense to tell apart) and a raised thumb at the position.
+void DrawTrackBar(Painter& p, const ControlSpec& c) {
   const Rect& r = c.bounds;
+  constexpr int inset = 8;
+  int span = std::max(1, c.maximum - c.minimum);
+  int width = std::max(1, r.Width() - 2 * inset);
+  auto xOf = [&](int position) { return r.left + inset + (position - c.minimum) * width / span; };
+  p.Fill(r.left + inset, r.top + 8, r.right - inset, r.top + 12, Face);
+  p.Edge(r.left + inset, r.top + 8, r.right - inset, r.top + 12, Shadow, Light);
+  if (width / span >= 3)
+    for (int pos = c.minimum; pos <= c.maximum; ++pos) p.Fill(xOf(pos), r.top + 22, xOf(pos) + 1, r.top + 26, Text);
+  int x = xOf(std::clamp(c.position, c.minimum, c.minimum + span));
+  p.Fill(x - 5, r.top + 1, x + 6, r.top + 20, Face);
+  p.Edge(x - 5, r.top + 1, x + 6, r.top + 20, Light, DarkShadow);
+  p.Edge(x - 4, r.top + 2, x + 5, r.top + 19, Face, c.enabled ? Shadow : Face);
+}
+
+// The tabs of the visible pages over a raised frame; the active tab stands a
+// little taller and opens into the frame.
+void DrawPageControl(Painter& p, const FormSpec& s, const ControlSpec& c) {
+  const Rect& r = c.bounds;
+  int tabHeight = p.LineHeight(false) + 6;
+  p.Fill(r.left, r.top + tabHeight, r.right, r.bottom, Face);
+  p.Edge(r.left, r.top + tabHeight, r.right, r.bottom, Light, DarkShadow);
+  p.Edge(r.left + 1, r.top + tabHeight + 1, r.right - 1, r.bottom - 1, Face, Shadow);
+  auto pages = s.PagesOf(c.name);
   FormFont f = p.font;
   auto face = OpenFormFont(p.fonts, f);
-  int lh = p.LineHeight(false);
-  p.Fill(r.left, r.bottom - 1, r.right, r.bottom, Light);
-  int x = r.left;
-  for (std::size_t i = 0; i < c.items.size() && x < r.right; ++i) {
-    int w = std::max(24, (face ? face->TextExtent(c.items[i]).cx : 0) + 12);
-    bool chosen = static_cast<int>(i) == c.itemIndex;
-    int top = chosen ? r.top : r.top + 2, right = std::min(x + w, r.right);
-    p.Fill(x, top, right, r.bottom - (chosen ? 0 : 1), Face);
-    p.Fill(x, top, right - 1, top + 1, Light);
-    p.Fill(x, top, x + 1, r.bottom - (chosen ? 0 : 1), Light);
-    p.Fill(right - 2, top + 1, right - 1, r.bottom - 1, Shadow);
-    p.Fill(right - 1, top + 1, right, r.bottom - 1, DarkShadow);
-    p.Lines({c.items[i]}, x, top + (r.bottom - top - lh) / 2, right - x, true, c.enabled, false);
-    x += w;
+  int x = r.left + 2;
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    if (!pages[i]->visible) continue;
+    int width = (face ? face->TextExtent(pages[i]->caption).cx : 0) + 12;
+    bool active = static_cast<int>(i) == c.itemIndex;
+    int l = active ? x - 2 : x, t = active ? r.top : r.top + 2, rt = active ? x + width + 2 : x + width;
+    p.Fill(l, t, rt, r.top + tabHeight + (active ? 1 : 0), Face);
+    p.Fill(l, t, rt, t + 1, Light);
+    p.Fill(l, t, l + 1, r.top + tabHeight, Light);
+    p.Fill(rt - 1, t, rt, r.top + tabHeight, DarkShadow);
+    p.Fill(rt - 2, t + 1, rt - 1, r.top + tabHeight, Shadow);
+    p.Lines({pages[i]->caption}, x, t + 3, width, true, c.enabled && pages[i]->enabled, false);
+    x += width;
   }
 }
 
-// One entry per control kind, in the order of the enumeration.
-using DrawFn = void (*)(Painter&, const ControlSpec&);
-constexpr DrawFn Draw[] = {DrawLabel, DrawButton, DrawCheckBox, DrawPicture, DrawEdit, DrawComboBox, DrawGroupBox, DrawUpDown, DrawTabs};
-static_assert(std::size(Draw) == static_cast<std::size_t>(ControlKind::Tabs) + 1, "one entry per control kind");
+void DrawMemo(Painter& p, const ControlSpec& c) {
+  const Rect& r = c.bounds;
+  Field(p, r, c.enabled);
+  int lh = p.LineHeight(c.bold);
+  if (lh <= 0) return;
+  auto lines = p.Wrap(c.caption, r.Width() - 8, c.bold);
+  // Only the lines that fit inside the field show; the rest is scrolled to.
+  std::size_t fit = static_cast<std::size_t>(std::max(0, (r.Height() - 6) / lh));
+  if (lines.size() > fit) lines.resize(fit);
+  p.Lines(lines, r.left + 4, r.top + 3, r.Width() - 8, false, c.enabled, c.bold);
+}
+
+// One entry per control kind, in the order of the enumeration. A page draws
+// nothing of its own: its page control draws its tab.
+using DrawFn = void (*)(Painter&, const FormSpec&, const ControlSpec&);
+template <void (*F)(Painter&, const ControlSpec&)>
+void Plain(Painter& p, const FormSpec&, const ControlSpec& c) {
+  F(p, c);
+}
+void DrawNothing(Painter&, const FormSpec&, const ControlSpec&) {}
+constexpr DrawFn Draw[] = {Plain<DrawLabel>,    Plain<DrawButton>,    Plain<DrawCheckBox>, Plain<DrawPicture>,
+                           Plain<DrawEdit>,     Plain<DrawComboBox>,  Plain<DrawGroupBox>, Plain<DrawUpDown>,
+                           Plain<DrawTrackBar>, DrawPageControl,      DrawNothing,         Plain<DrawMemo>};
+static_assert(std::size(Draw) == static_cast<std::size_t>(ControlKind::Memo) + 1, "one entry per control kind");
 
 }  // namespace
 
@@ -234,8 +277,12 @@ gfx::Bitmap RenderForm(SimDesktop& desktop, const SimForm& form) {
   }
   p.ox = fw;
   p.oy = fw + ch;
-  for (const auto& c : s.controls)
-    if (c.visible) Draw[static_cast<int>(c.kind)](p, c);
+  for (const auto& c : s.controls) {
+    if (!s.Shows(c)) continue;
+    Painter cp = p;
+    if (c.fontSize > 0) cp.font.points = c.fontSize;
+    Draw[static_cast<int>(c.kind)](cp, s, c);
+  }
   return bmp;
 }
 

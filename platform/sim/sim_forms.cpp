@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
 
 #include "base/strings.h"
 #include "platform/sim/sim_desktop.h"
 #include "platform/sim/sim_form_text.h"
+#include "platform/sim/sim_process.h"
 
 namespace platform::sim {
 namespace {
@@ -50,14 +52,42 @@ void PressHelp(SimDesktop& d, SimForm& f) {
   Fire(d, f, FormEvent::Help, {});
 }
 
+namespace {
+
+// Why a user cannot use a control now, or null when they can.
+const char* Unusable(const SimForm& f, const ControlSpec* c) {
+  return !c ? "no such control" : !f.visible ? "form hidden" : !f.spec.Shows(*c) ? "hidden" : !c->enabled ? "disabled" : nullptr;
+}
+
+// Makes a page the active one of its page control, as a click on its tab does.
+bool ActivatePage(SimDesktop& d, SimForm& f, const ControlSpec& page) {
+  ControlSpec* pages = f.spec.Control(page.parent);
+  if (!pages || pages->kind != ControlKind::PageControl) return false;
+  auto all = f.spec.PagesOf(pages->name);
+  int index = static_cast<int>(std::find(all.begin(), all.end(), &page) - all.begin());
+  if (pages->itemIndex == index) return true;
+  pages->itemIndex = index;
+  d.RepaintWindow(f.window);
+  std::string name = pages->name;
+  Note(d, f, "page " + name + " \"" + page.caption + "\"");
+  Fire(d, f, FormEvent::Change, name);
+  return true;
+}
+
+}  // namespace
+
 bool ClickControl(SimDesktop& d, SimForm& f, std::string_view name) {
   ControlSpec* c = f.spec.Control(name);
-  if (!c || !c->visible || !c->enabled || !f.visible) {
-    Note(d, f, "click " + std::string(name) + " refused (" +
-                   (!c ? "no such control" : !f.visible ? "form hidden" : !c->visible ? "hidden" : "disabled") + ")");
+  // A page's tab is there to click while the page control shows, even when
+  // the page is not the active one.
+  bool tab = c && c->kind == ControlKind::TabSheet && c->visible;
+  const ControlSpec* judged = tab ? f.spec.Control(c->parent) : c;
+  if (const char* why = tab && !judged ? "no page control" : Unusable(f, judged ? judged : c)) {
+    Note(d, f, "click " + std::string(name) + " refused (" + why + ")");
     return false;
   }
   Note(d, f, "click " + std::string(name));
+  if (tab) return ActivatePage(d, f, *c);
   FormHandle h = f.handle;
   if (c->kind == ControlKind::CheckBox) c->checked = !c->checked;
   int result = c->kind == ControlKind::Button ? c->modalResult : modal::None;
@@ -71,23 +101,48 @@ bool ClickControl(SimDesktop& d, SimForm& f, std::string_view name) {
 
 namespace {
 
-// A control of one of the kinds (Tabs counts as a list) that a user could use now.
-bool KindFits(ControlKind have, ControlKind want) {
-  return have == want || (want == ControlKind::ComboBox && have == ControlKind::Tabs);
+ControlSpec* Usable(SimDesktop& d, SimForm& f, std::string_view name, std::initializer_list<ControlKind> kinds,
+                    const char* verb, const char* what) {
+  ControlSpec* c = f.spec.Control(name);
+  bool kindOk = c && std::find(kinds.begin(), kinds.end(), c->kind) != kinds.end();
+  const char* why = c && !kindOk ? what : Unusable(f, c);
+  if (!why) return c;
+  Note(d, f, std::string(verb) + " " + std::string(name) + " refused (" + why + ")");
+  return nullptr;
 }
 
-ControlSpec* Usable(SimDesktop& d, SimForm& f, std::string_view name, ControlKind kind, const char* what) {
-  ControlSpec* c = f.spec.Control(name);
-  const char* why = !c ? "no such control" : !KindFits(c->kind, kind) ? what : !f.visible ? "form hidden" : !c->visible ? "hidden" : !c->enabled ? "disabled" : nullptr;
-  if (!why) return c;
-  Note(d, f, std::string(kind == ControlKind::Edit ? "type into " : "select in ") + std::string(name) + " refused (" + why + ")");
-  return nullptr;
+// An item named by its text (any case) or its number; -1 when none is.
+int ItemNamed(const std::vector<std::string>& names, std::string_view item) {
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (base::SameText(names[i], item)) return static_cast<int>(i);
+  std::string digits(item);
+  bool number = !digits.empty() && digits.size() < 6 &&
+                std::all_of(digits.begin(), digits.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+  if (number && std::stoi(digits) < static_cast<int>(names.size())) return std::stoi(digits);
+  return -1;
+}
+
+bool SelectPage(SimDesktop& d, SimForm& f, ControlSpec& pages, std::string_view item) {
+  auto all = f.spec.PagesOf(pages.name);
+  int index = -1;
+  for (std::size_t i = 0; i < all.size() && index < 0; ++i)
+    if (base::SameText(all[i]->name, item)) index = static_cast<int>(i);
+  if (index < 0) {
+    std::vector<std::string> captions;
+    for (const ControlSpec* p : all) captions.push_back(p->caption);
+    index = ItemNamed(captions, item);
+  }
+  if (index < 0 || !all[static_cast<std::size_t>(index)]->visible) {
+    Note(d, f, "select in " + pages.name + " refused (no page " + std::string(item) + ")");
+    return false;
+  }
+  return ActivatePage(d, f, *all[static_cast<std::size_t>(index)]);
 }
 
 }  // namespace
 
 bool TypeText(SimDesktop& d, SimForm& f, std::string_view name, std::string_view text) {
-  ControlSpec* c = Usable(d, f, name, ControlKind::Edit, "not an edit");
+  ControlSpec* c = Usable(d, f, name, {ControlKind::Edit}, "type into", "not an edit");
   if (!c) return false;
   c->caption = std::string(text);
   Note(d, f, "type " + std::string(name) + " \"" + std::string(text) + "\"");
@@ -96,16 +151,10 @@ bool TypeText(SimDesktop& d, SimForm& f, std::string_view name, std::string_view
 }
 
 bool SelectItem(SimDesktop& d, SimForm& f, std::string_view name, std::string_view item) {
-  ControlSpec* c = Usable(d, f, name, ControlKind::ComboBox, "not a list");
+  ControlSpec* c = Usable(d, f, name, {ControlKind::ComboBox, ControlKind::PageControl}, "select in", "not a list");
   if (!c) return false;
-  int index = -1;
-  for (std::size_t i = 0; i < c->items.size() && index < 0; ++i)
-    if (base::SameText(c->items[i], item)) index = static_cast<int>(i);
-  if (index < 0) {
-    std::string digits(item);
-    bool number = !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
-    if (number && digits.size() < 6 && std::stoi(digits) < static_cast<int>(c->items.size())) index = std::stoi(digits);
-  }
+  if (c->kind == ControlKind::PageControl) return SelectPage(d, f, *c, item);
+  int index = ItemNamed(c->items, item);
   if (index < 0) {
     Note(d, f, "select in " + std::string(name) + " refused (no item " + std::string(item) + ")");
     return false;
@@ -116,10 +165,33 @@ bool SelectItem(SimDesktop& d, SimForm& f, std::string_view name, std::string_vi
   return true;
 }
 
+bool MoveSlider(SimDesktop& d, SimForm& f, std::string_view name, int position) {
+  ControlSpec* c = Usable(d, f, name, {ControlKind::TrackBar}, "slide", "not a track bar");
+  if (!c) return false;
+  position = std::clamp(position, c->minimum, std::max(c->minimum, c->maximum));
+  Note(d, f, "slide " + std::string(name) + " to " + std::to_string(position));
+  if (position == c->position) return true;
+  c->position = position;
+  d.RepaintWindow(f.window);
+  Fire(d, f, FormEvent::Change, name);
+  return true;
+}
+
 bool ApplyAnswer(SimDesktop& d, SimForm& f, const FormAnswer& a) {
   if (const ControlSpec* c = f.spec.Control(a.action)) {
     if (c->kind == ControlKind::Edit) return TypeText(d, f, a.action, a.text);
-    if (c->kind == ControlKind::ComboBox || c->kind == ControlKind::Tabs) return SelectItem(d, f, a.action, a.text);
+    if (c->kind == ControlKind::ComboBox || c->kind == ControlKind::PageControl)
+      return SelectItem(d, f, a.action, a.text);
+    if (c->kind == ControlKind::TrackBar) {
+      std::string digits = a.text;
+      bool negative = !digits.empty() && digits[0] == '-';
+      if (negative) digits.erase(0, 1);
+      if (digits.empty() || digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
+        Note(d, f, "slide " + a.action + " refused (no position " + a.text + ")");
+        return false;
+      }
+      return MoveSlider(d, f, a.action, negative ? -std::stoi(digits) : std::stoi(digits));
+    }
     return ClickControl(d, f, a.action);
   }
   if (int r = ModalResultNamed(a.action); r != modal::None) {
@@ -135,6 +207,7 @@ FormHandle SimForms::Create(const FormSpec& spec, FormListener* listener) {
   SimForm form;
   form.process = process_;
   form.spec = spec;
+  form.spec.Settle();
   form.listener = listener;
   WindowSpec w;
   w.className = spec.className;
@@ -257,10 +330,13 @@ void SimForms::SetEnabled(FormHandle h, std::string_view control, bool enabled) 
 }
 
 void SimForms::SetVisible(FormHandle h, std::string_view control, bool visible) {
-  if (SimForm* f = desktop_.Form(h)) {
-    if (ControlSpec* c = f->spec.Control(control)) c->visible = visible;
-    desktop_.RepaintWindow(f->window);
-  }
+  SimForm* f = desktop_.Form(h);
+  ControlSpec* c = f ? f->spec.Control(control) : nullptr;
+  if (!c) return;
+  c->visible = visible;
+  // A hidden page gives way to a neighbour; the first page shown comes in.
+  if (c->kind == ControlKind::TabSheet) f->spec.Settle();
+  desktop_.RepaintWindow(f->window);
 }
 
 void SimForms::SetControlBounds(FormHandle h, std::string_view control, Rect bounds) {
@@ -286,16 +362,52 @@ void SimForms::SetItemIndex(FormHandle h, std::string_view control, int index) {
   SimForm* f = desktop_.Form(h);
   ControlSpec* c = f ? f->spec.Control(control) : nullptr;
   if (!c) return;
-  c->itemIndex = index >= 0 && index < static_cast<int>(c->items.size()) ? index : -1;
+  if (c->kind == ControlKind::PageControl) {
+    auto pages = f->spec.PagesOf(c->name);
+    if (index >= 0 && index < static_cast<int>(pages.size()) && pages[static_cast<std::size_t>(index)]->visible)
+      c->itemIndex = index;
+  } else {
+    c->itemIndex = index >= 0 && index < static_cast<int>(c->items.size()) ? index : -1;
+  }
+  desktop_.RepaintWindow(f->window);
 }
 
 void SimForms::SetItems(FormHandle h, std::string_view control, const std::vector<std::string>& items) {
   SimForm* f = desktop_.Form(h);
   ControlSpec* c = f ? f->spec.Control(control) : nullptr;
-  if (!c) return;
+  if (!c || c->kind != ControlKind::ComboBox) return;
   c->items = items;
-  if (c->itemIndex >= static_cast<int>(items.size())) c->itemIndex = -1;
+  c->itemIndex = -1;
   desktop_.RepaintWindow(f->window);
+}
+
+int SimForms::TrackPosition(FormHandle h, std::string_view control) {
+  SimForm* f = desktop_.Form(h);
+  const ControlSpec* c = f ? f->spec.Control(control) : nullptr;
+  return c ? c->position : 0;
+}
+
+void SimForms::SetTrackPosition(FormHandle h, std::string_view control, int position) {
+  SimForm* f = desktop_.Form(h);
+  ControlSpec* c = f ? f->spec.Control(control) : nullptr;
+  if (!c || c->kind != ControlKind::TrackBar) return;
+  c->position = std::clamp(position, c->minimum, std::max(c->minimum, c->maximum));
+  desktop_.RepaintWindow(f->window);
+}
+
+void SimForms::ShowHints(bool on, const FormFont& font) {
+  hintFont_ = font;
+  if (on == hintsOn_) return;
+  hintsOn_ = on;
+  desktop_.trace().Add("form", std::string("hints ") + (on ? "on" : "off"));
+}
+
+std::optional<std::string> HintShown(SimDesktop& d, const SimForm& f, std::string_view name) {
+  const ControlSpec* c = f.spec.Control(name);
+  SimProcess* p = d.Process(f.process);
+  if (!c || !p || !f.visible || !f.spec.Shows(*c) || c->hint.empty()) return std::nullopt;
+  if (!static_cast<SimForms&>(p->forms()).hintsOn()) return std::nullopt;
+  return c->hint;
 }
 
 Rect SimForms::MeasureText(std::string_view text, const FormFont& font, int wrapWidth) {

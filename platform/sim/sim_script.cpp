@@ -146,6 +146,10 @@ std::optional<std::uint64_t> ScriptTimeline::NextDue() {
   return lines_[next_].due;
 }
 
+std::string_view ScriptTimeline::NextVerb() const {
+  return next_ < lines_.size() ? std::string_view(lines_[next_].words[0]) : std::string_view();
+}
+
 void ScriptTimeline::RunNext(SimDesktop& desktop) {
   if (next_ >= lines_.size()) return;
   ScriptLine line = lines_[next_++];

@@ -36,27 +36,83 @@ std::string WindowText(HWND h) {
   return text;
 }
 
-// The items of a drop-down list or a tab strip, as the declaration has them.
-void FillItems(HWND h, const ControlSpec& c) {
-  if (c.kind == ControlKind::ComboBox) {
-    SendMessageA(h, CB_RESETCONTENT, 0, 0);
-    for (const auto& item : c.items) SendMessageA(h, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
-    SendMessageA(h, CB_SETCURSEL, static_cast<WPARAM>(c.itemIndex), 0);
-  } else if (c.kind == ControlKind::Tabs) {
-    SendMessageA(h, TCM_DELETEALLITEMS, 0, 0);
-    for (std::size_t i = 0; i < c.items.size(); ++i) {
-      TCITEMA item{};
-      item.mask = TCIF_TEXT;
-      item.pszText = const_cast<char*>(c.items[i].c_str());
-      SendMessageA(h, TCM_INSERTITEMA, i, reinterpret_cast<LPARAM>(&item));
-    }
-    SendMessageA(h, TCM_SETCURSEL, static_cast<WPARAM>(c.itemIndex), 0);
+// A memo shows its lines with the line breaks an edit control wants.
+std::string MemoText(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
+    out += text[i];
   }
+  return out;
 }
 
-int ChosenItem(HWND h, const ControlSpec& c) {
-  if (c.kind == ControlKind::Tabs) return static_cast<int>(SendMessageA(h, TCM_GETCURSEL, 0, 0));
-  return static_cast<int>(SendMessageA(h, CB_GETCURSEL, 0, 0));
+// Every control shows or hides as its own flag and its pages say.
+void ApplyVisibility(Win32Form& f) {
+  for (std::size_t i = 0; i < f.spec.controls.size(); ++i)
+    if (HWND h = f.controls[i]) {
+      bool shown = f.spec.Shows(f.spec.controls[i]);
+      if (((GetWindowLongA(h, GWL_STYLE) & WS_VISIBLE) != 0) != shown) ShowWindow(h, shown ? SW_SHOW : SW_HIDE);
+    }
+}
+
+// A page control's tabs: one per visible page, in declared order, the active
+// page's tab selected.
+void RebuildTabs(Win32Form& f, std::size_t index) {
+  HWND tabs = f.controls[index];
+  const ControlSpec& c = f.spec.controls[index];
+  if (!tabs || c.kind != ControlKind::PageControl) return;
+  SendMessageA(tabs, TCM_DELETEALLITEMS, 0, 0);
+  auto pages = f.spec.PagesOf(c.name);
+  int tab = 0, selected = -1;
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    if (!pages[i]->visible) continue;
+    TCITEMA item{};
+    item.mask = TCIF_TEXT | TCIF_PARAM;
+    std::string caption = pages[i]->caption;
+    item.pszText = caption.data();
+    item.lParam = static_cast<LPARAM>(i);
+    SendMessageA(tabs, TCM_INSERTITEMA, static_cast<WPARAM>(tab), reinterpret_cast<LPARAM>(&item));
+    if (static_cast<int>(i) == c.itemIndex) selected = tab;
+    ++tab;
+  }
+  SendMessageA(tabs, TCM_SETCURSEL, static_cast<WPARAM>(selected), 0);
+}
+
+void RebuildAllTabs(Win32Form& f) {
+  for (std::size_t i = 0; i < f.spec.controls.size(); ++i) RebuildTabs(f, i);
+}
+
+// The user chose a tab: its page becomes the active one.
+void TabChosen(HWND hwnd, int index) {
+  Win32Form* f = FormOf(hwnd);
+  if (!f || index < 0 || index >= static_cast<int>(f->spec.controls.size())) return;
+  HWND tabs = f->controls[static_cast<std::size_t>(index)];
+  int tab = static_cast<int>(SendMessageA(tabs, TCM_GETCURSEL, 0, 0));
+  TCITEMA item{};
+  item.mask = TCIF_PARAM;
+  if (tab < 0 || !SendMessageA(tabs, TCM_GETITEMA, static_cast<WPARAM>(tab), reinterpret_cast<LPARAM>(&item))) return;
+  ControlSpec& c = f->spec.controls[static_cast<std::size_t>(index)];
+  if (c.itemIndex == static_cast<int>(item.lParam)) return;
+  c.itemIndex = static_cast<int>(item.lParam);
+  ApplyVisibility(*f);
+  std::string name = c.name;
+  Fire(*f, FormEvent::Change, name);
+}
+
+// The user moved a track bar's slider.
+void SliderMoved(HWND hwnd, HWND slider) {
+  Win32Form* f = FormOf(hwnd);
+  if (!f) return;
+  for (std::size_t i = 0; i < f->controls.size(); ++i) {
+    ControlSpec& c = f->spec.controls[i];
+    if (f->controls[i] != slider || c.kind != ControlKind::TrackBar) continue;
+    int position = static_cast<int>(SendMessageA(slider, TBM_GETPOS, 0, 0));
+    if (position == c.position) return;
+    c.position = position;
+    std::string name = c.name;
+    Fire(*f, FormEvent::Change, name);
+    return;
+  }
 }
 
 // An edit's text or a combo box's choice changed, by the user or by an up-down:
@@ -67,7 +123,7 @@ void Changed(HWND hwnd, int index) {
   ControlSpec& c = f->spec.controls[static_cast<std::size_t>(index)];
   HWND h = f->controls[static_cast<std::size_t>(index)];
   if (c.kind == ControlKind::Edit) c.caption = WindowText(h);
-  if (c.kind == ControlKind::ComboBox || c.kind == ControlKind::Tabs) c.itemIndex = ChosenItem(h, c);
+  if (c.kind == ControlKind::ComboBox) c.itemIndex = static_cast<int>(SendMessageA(h, CB_GETCURSEL, 0, 0));
   std::string name = c.name;
   Fire(*f, FormEvent::Change, name);
 }
@@ -134,16 +190,27 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         }
         break;
       }
-      case WM_NOTIFY: {
-        // A tab strip's choice changed by the user.
-        const auto* n = reinterpret_cast<const NMHDR*>(lParam);
-        int index = static_cast<int>(n->idFrom) - FirstControlId;
-        if (n->code == static_cast<UINT>(TCN_SELCHANGE) && index >= 0 &&
-            index < static_cast<int>(f->spec.controls.size()) &&
-            f->spec.controls[static_cast<std::size_t>(index)].kind == ControlKind::Tabs) {
-          Changed(hwnd, index);
+      case WM_HSCROLL:
+        if (lParam) {
+          SliderMoved(hwnd, reinterpret_cast<HWND>(lParam));
           return 0;
         }
+        break;
+      case WM_NOTIFY: {
+        const auto* n = reinterpret_cast<const NMHDR*>(lParam);
+        if (n && n->code == TCN_SELCHANGE) {
+          TabChosen(hwnd, static_cast<int>(n->idFrom) - FirstControlId);
+          return 0;
+        }
+        break;
+      }
+      case WM_CTLCOLORSTATIC: {
+        // A memo is read-only, and yet white as a page of text.
+        for (std::size_t i = 0; i < f->controls.size(); ++i)
+          if (f->controls[i] == reinterpret_cast<HWND>(lParam) && f->spec.controls[i].kind == ControlKind::Memo) {
+            SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_WINDOW));
+            return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+          }
         break;
       }
       case WM_PAINT:
@@ -192,31 +259,46 @@ Styles StylesOf(const FormSpec& s) {
   return {style, ex};
 }
 
-HWND MakeControl(HWND parent, const ControlSpec& c, int index, HFONT font, HFONT bold) {
+HWND MakeControl(HWND parent, Win32Form& f, std::size_t index) {
+  const ControlSpec& c = f.spec.controls[index];
   const ControlKindEntry* kind = KindEntry(c);
   if (!kind) return nullptr;
-  if (c.kind == ControlKind::UpDown || c.kind == ControlKind::Tabs) {
-    static bool commonControls = false;
-    if (!commonControls) {
-      INITCOMMONCONTROLSEX icc{sizeof icc, ICC_UPDOWN_CLASS | ICC_TAB_CLASSES};
-      commonControls = InitCommonControlsEx(&icc) != FALSE;
-    }
-  }
+  InitCommonControlClasses();
+  bool edit = c.kind == ControlKind::Edit || c.kind == ControlKind::Memo;
   DWORD style = WS_CHILD | kind->style;
-  if (c.visible) style |= WS_VISIBLE;
+  if (f.spec.Shows(c)) style |= WS_VISIBLE;
   if (!c.enabled) style |= WS_DISABLED;
   // A drop-down list's height is that of its list when open.
   int height = c.kind == ControlKind::ComboBox ? c.bounds.Height() + 16 * static_cast<int>(std::min<std::size_t>(c.items.size(), 12)) + 4
                                                : c.bounds.Height();
-  HWND h = CreateWindowExA(c.kind == ControlKind::Edit ? WS_EX_CLIENTEDGE : 0, kind->windowClass,
-                           c.kind == ControlKind::ComboBox ? "" : c.caption.c_str(), style & ~(c.kind == ControlKind::Edit ? WS_BORDER : 0),
+  std::string text = c.kind == ControlKind::Memo ? MemoText(c.caption)
+                     : c.kind == ControlKind::ComboBox || c.kind == ControlKind::TrackBar || c.kind == ControlKind::PageControl
+                         ? std::string()
+                         : c.caption;
+  HWND h = CreateWindowExA(edit ? WS_EX_CLIENTEDGE : 0, kind->windowClass, text.c_str(), style & ~(edit ? WS_BORDER : 0),
                            c.bounds.left, c.bounds.top, c.bounds.Width(), height, parent,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstControlId + index)),
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstControlId + static_cast<int>(index))),
                            GetModuleHandleA(nullptr), nullptr);
   if (!h) return nullptr;
-  SendMessageA(h, WM_SETFONT, reinterpret_cast<WPARAM>(c.bold ? bold : font), FALSE);
+  HFONT font = c.bold ? f.bold : f.font;
+  if (c.fontSize > 0) {
+    font = MakeFont(ControlFont(f.spec.font, c), c.bold);
+    f.ownFonts.push_back(font);
+  }
+  SendMessageA(h, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   if (c.kind == ControlKind::CheckBox) SendMessageA(h, BM_SETCHECK, c.checked ? BST_CHECKED : BST_UNCHECKED, 0);
-  FillItems(h, c);
+  if (c.kind == ControlKind::ComboBox) {
+    for (const auto& item : c.items) SendMessageA(h, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    SendMessageA(h, CB_SETCURSEL, static_cast<WPARAM>(c.itemIndex), 0);
+  }
+  if (c.kind == ControlKind::TrackBar) {
+    SendMessageA(h, TBM_SETRANGEMIN, FALSE, c.minimum);
+    SendMessageA(h, TBM_SETRANGEMAX, FALSE, c.maximum);
+    SendMessageA(h, TBM_SETPAGESIZE, 0, 1);
+    SendMessageA(h, TBM_SETPOS, TRUE, c.position);
+  }
+  // The tabs lie under the controls of their pages.
+  if (c.kind == ControlKind::PageControl) SetWindowPos(h, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   return h;
 }
 
@@ -249,6 +331,52 @@ Win32Forms::Win32Forms() = default;
 Win32Forms::~Win32Forms() {
   for (auto& [k, f] : forms_)
     if (f->hwnd) DestroyWindow(f->hwnd);
+  if (hintFont_) DeleteObject(static_cast<HFONT>(hintFont_));
+}
+
+// One tool-tip window per form, with a tool for each control that has a hint
+// (painted pictures by their rectangle, the others by their window).
+void Win32Forms::MakeHints(Win32Form& f) {
+  InitCommonControlClasses();
+  for (std::size_t i = 0; i < f.spec.controls.size(); ++i) {
+    const ControlSpec& c = f.spec.controls[i];
+    if (c.hint.empty()) continue;
+    if (!f.tips) {
+      f.tips = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, f.hwnd, nullptr,
+                               GetModuleHandleA(nullptr), nullptr);
+      if (!f.tips) return;
+      if (hintFont_) SendMessageA(f.tips, WM_SETFONT, reinterpret_cast<WPARAM>(hintFont_), FALSE);
+    }
+    TTTOOLINFOA tool{};
+    // The size every version of the common controls takes.
+    tool.cbSize = TTTOOLINFOA_V2_SIZE;
+    tool.hwnd = f.hwnd;
+    tool.uFlags = TTF_SUBCLASS;
+    if (HWND h = f.controls[i]) {
+      tool.uFlags |= TTF_IDISHWND;
+      tool.uId = reinterpret_cast<UINT_PTR>(h);
+    } else {
+      tool.uId = i;
+      tool.rect = {c.bounds.left, c.bounds.top, c.bounds.right, c.bounds.bottom};
+    }
+    std::string hint = c.hint;
+    tool.lpszText = hint.data();
+    SendMessageA(f.tips, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+  }
+  if (f.tips) SendMessageA(f.tips, TTM_ACTIVATE, hintsOn_ ? TRUE : FALSE, 0);
+}
+
+void Win32Forms::ShowHints(bool on, const FormFont& font) {
+  hintsOn_ = on;
+  HFONT old = static_cast<HFONT>(hintFont_);
+  hintFont_ = MakeFont(font, font.bold);
+  for (auto& [k, f] : forms_)
+    if (f->tips) {
+      SendMessageA(f->tips, WM_SETFONT, reinterpret_cast<WPARAM>(hintFont_), FALSE);
+      SendMessageA(f->tips, TTM_ACTIVATE, on ? TRUE : FALSE, 0);
+    }
+  if (old) DeleteObject(old);
 }
 
 Win32Form* Win32Forms::Find(FormHandle h) {
@@ -269,6 +397,7 @@ FormHandle Win32Forms::Create(const FormSpec& spec, FormListener* listener) {
   auto f = std::make_unique<Win32Form>();
   f->handle = FormHandle{next_++};
   f->spec = spec;
+  f->spec.Settle();
   f->listener = listener;
   f->font = MakeFont(spec.font, false);
   f->bold = MakeFont(spec.font, true);
@@ -278,9 +407,10 @@ FormHandle Win32Forms::Create(const FormSpec& spec, FormListener* listener) {
                             r.Width(), r.Height(), nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
   if (!f->hwnd) return {};
   SetWindowLongPtrA(f->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(f.get()));
-  for (std::size_t i = 0; i < spec.controls.size(); ++i)
-    f->controls.push_back(MakeControl(f->hwnd, spec.controls[i], static_cast<int>(i), f->font, f->bold));
+  for (std::size_t i = 0; i < spec.controls.size(); ++i) f->controls.push_back(MakeControl(f->hwnd, *f, i));
   for (std::size_t i = 0; i < spec.controls.size(); ++i) JoinBuddy(*f, i);
+  RebuildAllTabs(*f);
+  MakeHints(*f);
   FormHandle h = f->handle;
   forms_[h.value] = std::move(f);
   return h;
@@ -290,12 +420,14 @@ void Win32Forms::Destroy(FormHandle h) {
   auto it = forms_.find(h.value);
   if (it == forms_.end()) return;
   Win32Form& f = *it->second;
+  if (f.tips) DestroyWindow(f.tips);
   if (f.hwnd) {
     SetWindowLongPtrA(f.hwnd, GWLP_USERDATA, 0);
     DestroyWindow(f.hwnd);
   }
   if (f.font) DeleteObject(f.font);
   if (f.bold) DeleteObject(f.bold);
+  for (HFONT own : f.ownFonts) DeleteObject(own);
   forms_.erase(it);
 }
 
@@ -376,8 +508,12 @@ void Win32Forms::SetCaption(FormHandle h, std::string_view control, std::string_
     f->spec.caption = t;
     SetWindowTextA(f->hwnd, t.c_str());
   } else if (int i = IndexOf(*f, control); i >= 0) {
-    f->spec.controls[static_cast<std::size_t>(i)].caption = t;
-    SetWindowTextA(f->controls[static_cast<std::size_t>(i)], t.c_str());
+    ControlSpec& c = f->spec.controls[static_cast<std::size_t>(i)];
+    c.caption = t;
+    if (c.kind == ControlKind::TabSheet)
+      RebuildAllTabs(*f);
+    else if (HWND h = f->controls[static_cast<std::size_t>(i)])
+      SetWindowTextA(h, (c.kind == ControlKind::Memo ? MemoText(t) : t).c_str());
   }
 }
 
@@ -408,8 +544,14 @@ void Win32Forms::SetVisible(FormHandle h, std::string_view control, bool visible
   Win32Form* f = Find(h);
   int i = f ? IndexOf(*f, control) : -1;
   if (i < 0) return;
-  f->spec.controls[static_cast<std::size_t>(i)].visible = visible;
-  if (HWND c = f->controls[static_cast<std::size_t>(i)]) ShowWindow(c, visible ? SW_SHOW : SW_HIDE);
+  ControlSpec& c = f->spec.controls[static_cast<std::size_t>(i)];
+  c.visible = visible;
+  // A hidden page gives way to a neighbour; the first page shown comes in.
+  if (c.kind == ControlKind::TabSheet) {
+    f->spec.Settle();
+    RebuildAllTabs(*f);
+  }
+  ApplyVisibility(*f);
   InvalidateRect(f->hwnd, nullptr, TRUE);
 }
 
@@ -428,14 +570,17 @@ std::string Win32Forms::ControlText(FormHandle h, std::string_view control) {
   int i = f ? IndexOf(*f, control) : -1;
   if (i < 0) return {};
   HWND c = f->controls[static_cast<std::size_t>(i)];
-  return c ? WindowText(c) : f->spec.controls[static_cast<std::size_t>(i)].caption;
+  const ControlSpec& spec = f->spec.controls[static_cast<std::size_t>(i)];
+  return c && spec.kind != ControlKind::Memo ? WindowText(c) : spec.caption;
 }
 
 int Win32Forms::ItemIndex(FormHandle h, std::string_view control) {
   Win32Form* f = Find(h);
   int i = f ? IndexOf(*f, control) : -1;
   if (i < 0 || !f->controls[static_cast<std::size_t>(i)]) return -1;
-  return ChosenItem(f->controls[static_cast<std::size_t>(i)], f->spec.controls[static_cast<std::size_t>(i)]);
+  const ControlSpec& c = f->spec.controls[static_cast<std::size_t>(i)];
+  if (c.kind == ControlKind::PageControl) return c.itemIndex;
+  return static_cast<int>(SendMessageA(f->controls[static_cast<std::size_t>(i)], CB_GETCURSEL, 0, 0));
 }
 
 void Win32Forms::SetItemIndex(FormHandle h, std::string_view control, int index) {
@@ -443,9 +588,16 @@ void Win32Forms::SetItemIndex(FormHandle h, std::string_view control, int index)
   int i = f ? IndexOf(*f, control) : -1;
   if (i < 0) return;
   ControlSpec& c = f->spec.controls[static_cast<std::size_t>(i)];
+  if (c.kind == ControlKind::PageControl) {
+    auto pages = f->spec.PagesOf(c.name);
+    if (index < 0 || index >= static_cast<int>(pages.size()) || !pages[static_cast<std::size_t>(index)]->visible) return;
+    c.itemIndex = index;
+    RebuildTabs(*f, static_cast<std::size_t>(i));
+    ApplyVisibility(*f);
+    return;
+  }
   c.itemIndex = index >= 0 && index < static_cast<int>(c.items.size()) ? index : -1;
-  if (HWND w = f->controls[static_cast<std::size_t>(i)])
-    SendMessageA(w, c.kind == ControlKind::Tabs ? TCM_SETCURSEL : CB_SETCURSEL, static_cast<WPARAM>(c.itemIndex), 0);
+  if (HWND w = f->controls[static_cast<std::size_t>(i)]) SendMessageA(w, CB_SETCURSEL, static_cast<WPARAM>(c.itemIndex), 0);
 }
 
 void Win32Forms::SetItems(FormHandle h, std::string_view control, const std::vector<std::string>& items) {
@@ -453,9 +605,35 @@ void Win32Forms::SetItems(FormHandle h, std::string_view control, const std::vec
   int i = f ? IndexOf(*f, control) : -1;
   if (i < 0) return;
   ControlSpec& c = f->spec.controls[static_cast<std::size_t>(i)];
+  if (c.kind != ControlKind::ComboBox) return;
   c.items = items;
-  if (c.itemIndex >= static_cast<int>(items.size())) c.itemIndex = -1;
-  if (HWND w = f->controls[static_cast<std::size_t>(i)]) FillItems(w, c);
+  c.itemIndex = -1;
+  if (HWND w = f->controls[static_cast<std::size_t>(i)]) {
+    SendMessageA(w, CB_RESETCONTENT, 0, 0);
+    for (const auto& item : items) SendMessageA(w, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    // The open list is as tall as its items, up to twelve of them.
+    SetWindowPos(w, nullptr, 0, 0, c.bounds.Width(),
+                 c.bounds.Height() + 16 * static_cast<int>(std::min<std::size_t>(items.size(), 12)) + 4,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+int Win32Forms::TrackPosition(FormHandle h, std::string_view control) {
+  Win32Form* f = Find(h);
+  int i = f ? IndexOf(*f, control) : -1;
+  if (i < 0) return 0;
+  HWND w = f->controls[static_cast<std::size_t>(i)];
+  return w ? static_cast<int>(SendMessageA(w, TBM_GETPOS, 0, 0)) : f->spec.controls[static_cast<std::size_t>(i)].position;
+}
+
+void Win32Forms::SetTrackPosition(FormHandle h, std::string_view control, int position) {
+  Win32Form* f = Find(h);
+  int i = f ? IndexOf(*f, control) : -1;
+  if (i < 0) return;
+  ControlSpec& c = f->spec.controls[static_cast<std::size_t>(i)];
+  if (c.kind != ControlKind::TrackBar) return;
+  c.position = std::clamp(position, c.minimum, std::max(c.minimum, c.maximum));
+  if (HWND w = f->controls[static_cast<std::size_t>(i)]) SendMessageA(w, TBM_SETPOS, TRUE, c.position);
 }
 
 Rect Win32Forms::MeasureText(std::string_view text, const FormFont& font, int wrapWidth) {

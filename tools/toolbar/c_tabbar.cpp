@@ -20,7 +20,8 @@ using namespace tools::common;
 
 constexpr int Margin = 12, Cell = 32;
 constexpr int SpeedTop = 8, SpeedHeight = 24, SpeedWidth = 62, SpeedGap = 2;
-constexpr int TabsTop = 40, TabsHeight = 22;
+// The grid lies on the pages of a page control, under its tabs.
+constexpr int TabsTop = 40, TabsHeight = 26;
 constexpr int GridTop = TabsTop + TabsHeight + 2;
 constexpr int GridWidth = GridCols * Cell, GridHeight = GridRows * Cell;
 constexpr int BottomTop = GridTop + GridHeight + 12;
@@ -39,6 +40,7 @@ constexpr SpeedButton SpeedButtons[] = {
 };
 
 std::string CellName(int index) { return "btn" + std::to_string(index); }
+std::string PageName(int tab) { return "tsTab" + std::to_string(tab); }
 int IndexOf(int tab, int row, int col) { return tab * ButtonsPerTab + row * GridCols + col; }
 
 std::shared_ptr<const gfx::Bitmap> CellPicture(int code) {
@@ -48,13 +50,10 @@ std::shared_ptr<const gfx::Bitmap> CellPicture(int code) {
   return picture;
 }
 
+// Within the visible rows and columns; its page shows it while it is the active one.
 bool CellShown(const ToolbarSettings& s, int index) {
-  int tab = index / ButtonsPerTab, row = index % ButtonsPerTab / GridCols, col = index % GridCols;
-  return tab == s.activeTab && row < s.rows && col < s.cols;
-}
-
-std::vector<std::string> TabCaptions(const ToolbarSettings& s) {
-  return {s.names.begin(), s.names.begin() + s.tabs};
+  int row = index % ButtonsPerTab / GridCols, col = index % GridCols;
+  return row < s.rows && col < s.cols;
 }
 
 // The dialog's live state: the settings and which grid places show.
@@ -104,9 +103,8 @@ class ConfigDialog {
       shown_[static_cast<std::size_t>(i)] = show;
       form_.SetVisible(CellName(i), show);
     }
-    form_.SetItems("pcTabs", TabCaptions(s_));
+    for (int t = 0; t < GridTabs; ++t) form_.SetVisible(PageName(t), t < s_.tabs);
     form_.SetItemIndex("pcTabs", s_.activeTab);
-    form_.SetVisible("pcTabs", s_.tabs > 1);
     form_.SetEnabled("sbLessColumns", s_.cols > 1);
     form_.SetEnabled("sbMoreColumns", s_.cols < GridCols);
     form_.SetEnabled("sbMoreRows", s_.rows < GridRows);
@@ -120,8 +118,7 @@ class ConfigDialog {
     std::string name = s_.names[static_cast<std::size_t>(s_.activeTab)];
     if (!AskTabName(name)) return;
     s_.names[static_cast<std::size_t>(s_.activeTab)] = name;
-    form_.SetItems("pcTabs", TabCaptions(s_));
-    form_.SetItemIndex("pcTabs", s_.activeTab);
+    form_.SetCaption(PageName(s_.activeTab), name);
   }
 
   ToolbarSettings s_;
@@ -163,14 +160,20 @@ platform::FormSpec TabBarConfigSpec(const ToolbarSettings& s, int firstCode) {
     x += SpeedWidth + SpeedGap;
   }
   platform::ControlSpec tabs;
-  tabs.kind = platform::ControlKind::Tabs;
+  tabs.kind = platform::ControlKind::PageControl;
   tabs.name = "pcTabs";
-  tabs.bounds = {Margin, TabsTop, Margin + GridWidth, TabsTop + TabsHeight};
-  tabs.items = TabCaptions(s);
+  tabs.bounds = {Margin - 4, TabsTop, Margin + GridWidth + 4, GridTop + GridHeight + 4};
   tabs.itemIndex = s.activeTab;
-  tabs.fixedItems = true;  // the user's own names
-  tabs.visible = s.tabs > 1;
   f.controls.push_back(std::move(tabs));
+  for (int t = 0; t < GridTabs; ++t) {
+    platform::ControlSpec page;
+    page.kind = platform::ControlKind::TabSheet;
+    page.name = PageName(t);
+    page.caption = s.names[static_cast<std::size_t>(t)];
+    page.parent = "pcTabs";
+    page.visible = t < s.tabs;
+    f.controls.push_back(std::move(page));
+  }
   for (int t = 0; t < GridTabs; ++t)
     for (int r = 0; r < GridRows; ++r)
       for (int c = 0; c < GridCols; ++c) {
@@ -182,6 +185,7 @@ platform::FormSpec TabBarConfigSpec(const ToolbarSettings& s, int firstCode) {
         cell.bounds = {Margin + c * Cell, GridTop + r * Cell, Margin + (c + 1) * Cell, GridTop + (r + 1) * Cell};
         cell.picture = CellPicture(firstCode + index);
         cell.visible = CellShown(s, index);
+        cell.parent = PageName(t);
         f.controls.push_back(std::move(cell));
       }
   f.controls.push_back(Label("lblLocation", "Location", {Margin, BottomTop + 4, Margin + 70, BottomTop + 20}));

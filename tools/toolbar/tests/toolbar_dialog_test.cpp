@@ -69,9 +69,10 @@ TEST_F(ToolbarDialogTest, CountsStopAtTheirLimitsAndTabNamesNeedSeveralTabs) {
   s.cols = 3;
   s.activeTab = 1;
   platform::FormSpec spec = TabBarConfigSpec(s, 6561);
+  spec.Settle();
   int shown = 0;
   for (const auto& c : spec.controls)
-    if (c.kind == platform::ControlKind::Picture && c.visible) {
+    if (c.kind == platform::ControlKind::Picture && spec.Shows(c)) {
       ++shown;
       EXPECT_EQ(PlaceOfCode(c.tag).tab, 1);
     }

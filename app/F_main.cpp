@@ -32,6 +32,7 @@
 #include "toolwindow/media_center.h"
 #include "toolwindow/tool_windows.h"
 #include "tools/common/slide_show.h"
+#include "tools/toolbar/toolbar_state.h"
 #include "triggers/a_trigger.h"
 
 namespace app {
@@ -170,8 +171,8 @@ Outcome HandleCommand(std::uint32_t code, std::int64_t lParam) {
       }
       return Outcome::Ignored;
     case shared::CmdLeftToolbar:
-      // Closes the floating toolbar, once there is one.
-      return Outcome::NoHandler;
+      // The pointer left the floating toolbar: it closes as by its close button.
+      return Of(tools::toolbar::CloseToolbarIfShown());
     default:
       return Outcome::Ignored;
   }

@@ -152,6 +152,10 @@ void UnlockHookCursor() {
   if (shared::MouseHookSharedData* d = State().hookData) GLOBTR_STORE(d, CursorLocked, 0);
 }
 
+void PublishToolbarRect(platform::Rect r) {
+  if (shared::MouseHookSharedData* d = State().hookData) GLOBTR_STORE(d, ToolbarRect, ToRect32(r));
+}
+
 void QuietHooksUntil(platform::Tick due) {
   if (shared::MouseHookSharedData* d = State().hookData) GLOBTR_STORE(d, QuietUntil, due);
 }

@@ -28,5 +28,8 @@ void UpdateHookState(tool::HookStateMode mode);
 void LockHookCursor(platform::Point at);
 void UnlockHookCursor();
 void QuietHooksUntil(platform::Tick due);
+// The floating toolbar's rectangle while it shows (all zeros when it hides):
+// outside it the hook library reports command 127.
+void PublishToolbarRect(platform::Rect r);
 
 }  // namespace app

@@ -20,6 +20,7 @@
 #include "shared/key_table.h"
 #include "tool/tool_state.h"
 #include "tools/common/key_sender.h"
+#include "tools/toolbar/toolbar_state.h"
 #include "toolwindow/media_center.h"
 #include "toolwindow/tool_windows.h"
 #include "toolwindow/toolwindow_state.h"
@@ -51,6 +52,9 @@ Program::Program(shared::HookLibrary& hooks, platform::ProgramResources* resourc
   // back as it goes, so the windows must outlive them all.
   toolwindow::State().host = this;
   tool::State().host = this;
+  // The toolbars' numbers before the trigger table that owns the toolbars:
+  // each gives its number back as it goes.
+  tools::toolbar::State().host = this;
   triggers::State();
   profile::State().host = this;
   schedule::State();
@@ -71,6 +75,7 @@ Program::Program(shared::HookLibrary& hooks, platform::ProgramResources* resourc
   triggers::RegisterSteps(steps);
   profile::RegisterSteps(steps);
   tools::common::RegisterSteps(steps);
+  tools::toolbar::RegisterSteps(steps);
   catalogue::RegisterSteps(steps);
   config::RegisterSteps(steps);
 }
@@ -199,5 +204,9 @@ void Program::TerminateRemote() {
 
 // The tool palette joins the configuration window with the editor.
 void Program::ToolPaletteChanged() { platform::os().diagnostics().Note("config", "tool palette no handler"); }
+
+// ---- what the toolbars ask ----
+
+void Program::PublishToolbarRect(platform::Rect r) { app::PublishToolbarRect(r); }
 
 }  // namespace app

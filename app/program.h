@@ -13,6 +13,7 @@
 #include "shared/hook_library.h"
 #include "shared/remote_library.h"
 #include "tool/tool_host.h"
+#include "tools/toolbar/toolbar_host.h"
 #include "toolwindow/toolwindow_host.h"
 
 namespace app {
@@ -21,6 +22,7 @@ class Program final : private tool::ToolHost,
                       private toolwindow::ToolWindowHost,
                       private forms::FormsHost,
                       private profile::ProfileHost,
+                      private tools::toolbar::ToolbarHost,
                       private config::ConfigHost {
  public:
   // `resources` may be none: the program then runs without pictures or
@@ -70,6 +72,8 @@ class Program final : private tool::ToolHost,
   // config::ConfigHost
   void TerminateRemote() override;
   void ToolPaletteChanged() override;
+  // tools::toolbar::ToolbarHost
+  void PublishToolbarRect(platform::Rect r) override;
 
   shared::HookLibrary& hooks_;
   std::unique_ptr<base::ProgramState> state_;

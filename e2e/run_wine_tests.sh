@@ -228,9 +228,10 @@ PEN_CODE=3241
 ZOOM_CODE=3242
 REVEAL_CODE=3243
 REVEAL_COLOR=4227136  # 0x408040: the same word as 0x00BBGGRR and as the screen's 0x00RRGGBB
+TOOLBAR_CODE=205
 {
   echo "[Trigger Count]"
-  echo "TriggerCount=$((${#HOOK_CODES[@]} + 9))"
+  echo "TriggerCount=$((${#HOOK_CODES[@]} + 11))"
   echo "[Triggers]"
   for k in "${!HOOK_CODES[@]}"; do
     echo "${k}_ID=${HOOK_CODES[k]}"
@@ -255,6 +256,11 @@ REVEAL_COLOR=4227136  # 0x408040: the same word as 0x00BBGGRR and as the screen'
   printf '%s\n' "${k}_ID=$ZOOM_CODE" "${k}__#T=TZoomTool" "${k}__S=0" "${k}__I=1"
   k=$((k + 1))
   printf '%s\n' "${k}_ID=$REVEAL_CODE" "${k}__#T=TBlankTool" "${k}__S=0" "${k}__D=1" "${k}__C=$REVEAL_COLOR"
+  # A toolbar of two buttons in the top-left corner, the pen on its first.
+  k=$((k + 1))
+  printf '%s\n' "${k}_ID=$TOOLBAR_CODE" "${k}__#T=TTabBarTool" "${k}__ToolbarNum=0" "${k}__NumCols=2" "${k}__LL=0"
+  k=$((k + 1))
+  printf '%s\n' "${k}_ID=6561" "${k}__#T=TPenTool"
 } >"$WORK/hooks.kvx"
 # +setupapi shows each HID enumeration of the remote-device library's retries.
 WINEDEBUG=-all,+debugstr,+setupapi wine "$PROGRAM" "$(winpath "$WORK/hooks.kvx")" -DEBUG >"$WORK/first.out" 2>"$WORK/first.err" &
@@ -786,6 +792,42 @@ else
     fail "${ZR_CHECKS[1]}" "hide and reveal did not start on command 103 $REVEAL_CODE"
   fi
   stop_beneath
+fi
+# ---- the floating toolbar ----
+# Its window is found by class at the top (unowned), on top of the others; a
+# click on its first button ends it and starts that button's pen half a second
+# later.
+TOOLBAR_CHECKS=("toolbar shows in its corner on top" "a toolbar button's click runs its tool")
+if [[ ${2:-} == --standin ]]; then
+  for c in "${TOOLBAR_CHECKS[@]}"; do echo "skip $c: the stand-in program has no tools"; done
+else
+  pens=$(debug_strings | grep -cxF "Velmora: tool start TPenTool")
+  probe post TMainForm 0x46E 103 $TOOLBAR_CODE >/dev/null
+  if wait_debug_string "Velmora: toolbar shown at 0,0,72,42" 10; then
+    place=$(probe window-place TTabBar)
+    if [[ $place == "0 0 72 42 visible topmost" ]]; then
+      ok "${TOOLBAR_CHECKS[0]}"
+    else
+      fail "${TOOLBAR_CHECKS[0]}" "TTabBar: ${place:-no answer}"
+    fi
+    probe send-input move:20,21 sleep:50 down:left sleep:50 up:left sleep:100 >/dev/null
+    started=no
+    if wait_debug_string "Velmora: toolbar button 6561 chosen TPenTool" 5; then
+      for _ in $(seq 25); do
+        (($(debug_strings | grep -cxF "Velmora: tool start TPenTool") > pens)) && { started=yes; break; }
+        sleep 0.2
+      done
+    fi
+    if [[ $started == yes ]]; then
+      ok "${TOOLBAR_CHECKS[1]}"
+    else
+      fail "${TOOLBAR_CHECKS[1]}" "no button chosen, or the pen did not start after it"
+    fi
+    # The pen ends by the right button, as ever.
+    probe send-input move:300,300 sleep:50 down:right sleep:50 up:right sleep:100 >/dev/null
+  else
+    for c in "${TOOLBAR_CHECKS[@]}"; do fail "$c" "the toolbar did not show on command 103 $TOOLBAR_CODE"; done
+  fi
 fi
 manifest=$(probe manifest "$(winpath "$PROGRAM")")
 if [[ ${2:-} == --standin ]]; then

@@ -227,6 +227,10 @@ void SaveTriggers(store::TXRLIniFile& ini) {
 
 namespace {
 
+constexpr std::string_view ToolbarClass = "TTabBarTool";
+
+bool IsToolbarButton(int code) { return code >= shared::EvToolbarFirst && code <= shared::EvToolbarLast; }
+
 // The entries below `count` that have an "n_ID" key, highest first: the
 // entries a load reads, found from the section's keys rather than by asking
 // for every number up to a count a damaged file may put at 62561.
@@ -276,6 +280,14 @@ void LoadTriggers(store::TXRLIniFile& ini) {
     std::string cls = ini.ReadString("#T", "_NotFound");
     if (cls != "_NotFound") {
       if (tool::ToolPtr tool = tool::CreateToolByName(cls)) {
+        if (IsToolbarButton(code) && tool->ClassName() == ToolbarClass) {
+          // A toolbar on a toolbar's button would reach itself through its
+          // own buttons (its icon, its copies): a damaged profile's toolbar
+          // there is left out, before it claims a number.
+          platform::os().diagnostics().Note("profile", "entry " + e + ": a toolbar on toolbar button " +
+                                                           std::to_string(code) + " left out");
+          continue;
+        }
         tool->LoadTool(ini);
         BindTool(code, std::move(tool));
       }

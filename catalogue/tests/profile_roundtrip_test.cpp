@@ -102,6 +102,16 @@ TEST_F(ProfileRoundTripTest, StoredKeysComeBackAsWritten) {
       {"TShapeTool", "BC", "16777215"},
       {"TShapeTool", "L", "1"},
       {"TPowerShapeTool", "SN", "135"},
+      {"TTabBarTool", "ToolbarNum", "99"},
+      {"TTabBarTool", "ToolbarNum", "0"},
+      {"TTabBarTool", "NumRows", "8"},
+      {"TTabBarTool", "NumCols", "14"},
+      {"TTabBarTool", "NumTabs", "5"},
+      {"TTabBarTool", "TN0", "Pens = ink; [red]"},
+      {"TTabBarTool", "LL", "8"},
+      {"TTabBarTool", "BS", "2"},
+      {"TTabBarTool", "SH", "1"},
+      {"TTabBarTool", "CC", "0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.kind) + " " + c.key + "=" + c.value);

@@ -141,8 +141,9 @@ TEST_F(TriggerTableTest, ToolAllowedForFollowsTheClassEdges) {
   ToolPtr picture = Make("TShowBitmapTool");  // may sit on drawing-board pages
   for (auto [code, allowed] : {AllowedCase{4999, true}, {5000, true}, {5999, true}, {6000, true}})
     EXPECT_EQ(ToolAllowedFor(code, *picture), allowed) << code;
-  ToolPtr toolbar = Make("TTabBarTool");  // a toolbar cannot sit on a toolbar button
-  for (auto [code, allowed] : {AllowedCase{6560, true}, {6561, false}, {7121, false}, {62560, false}, {62561, true}})
+  ToolPtr toolbar = Make("TTabBarTool");  // nor on a toolbar button, nor on the codes just below them
+  for (auto [code, allowed] : {AllowedCase{5999, false}, {6000, false}, {6560, false}, {6561, false}, {7121, false},
+                               {62560, false}, {62561, true}, {104, true}, {3020, true}})
     EXPECT_EQ(ToolAllowedFor(code, *toolbar), allowed) << code;
   ToolPtr click = Make("TMouseCommandTool");  // device buttons and slide events only
   for (auto [code, allowed] : {AllowedCase{104, true}, {4201, true}, {3001, false}, {3100, false}, {4800, false}, {6561, false}})

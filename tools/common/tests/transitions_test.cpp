@@ -113,7 +113,8 @@ class Transition : public test_support::SimTest {
 constexpr std::uint32_t VkEscape = 0x1B;
 
 // Wipe down over 400 x 300 in steps of 100 with 20 ms between rounds: three
-// bands, 20 ms apart, and then the picture is whole.
+// bands, each at least 20 ms after the one before and no more than one step of
+// the 15.6 ms system clock later, and then the picture is whole.
 TEST_F(Transition, RunsBandByBandOnTheClock) {
   RecordingTarget target(500, 400, desktop());
   const gfx::Bitmap source = Picture(400, 300);
@@ -123,7 +124,13 @@ TEST_F(Transition, RunsBandByBandOnTheClock) {
   for (std::size_t i = 0; i < 3; ++i) {
     const int top = 60 + 100 * static_cast<int>(i);
     EXPECT_EQ(target.shown[i].band, (platform::Rect{50, top, 450, top + 100}));
-    EXPECT_EQ(target.shown[i].at - t0, 20 * i);
+    if (i == 0) {
+      EXPECT_EQ(target.shown[i].at, t0);
+    } else {
+      const std::uint64_t gap = target.shown[i].at - target.shown[i - 1].at;
+      EXPECT_GE(gap, 20u);
+      EXPECT_LE(gap, 20u + 16u);
+    }
   }
   for (auto [x, y] : {std::pair{50, 60}, {449, 359}, {200, 250}})
     EXPECT_EQ(target.screen.pixel(x, y), source.pixel(x - 50, y - 60));
@@ -131,13 +138,14 @@ TEST_F(Transition, RunsBandByBandOnTheClock) {
   EXPECT_EQ(target.screen.pixel(450, 359), 0u);
 }
 
-// Esc goes down 30 ms in (during the second pause) and up at 75 ms: no
+// Esc goes down 40 ms in (during the second pause: the second band shows at
+// the clock's step after 20 ms, 31 ms in) and up at 75 ms: no
 // further band is drawn; the transition waits for the release and then shows
 // the whole picture at once. A mouse button held when it is called delays
 // its start until it is released.
 TEST_F(Transition, EscStopsItMidWayAndTheRestAppearsAtOnce) {
   const std::uint64_t t0 = desktop().Elapsed();
-  timeline.At(t0 + 30, [&] { desktop().Key(VkEscape, true); });
+  timeline.At(t0 + 40, [&] { desktop().Key(VkEscape, true); });
   timeline.At(t0 + 75, [&] { desktop().Key(VkEscape, false); });
   RecordingTarget target(400, 300, desktop());
   const gfx::Bitmap source = Picture(400, 300);

@@ -199,7 +199,7 @@ TEST_F(ShapeToolTest, ResizingKeepsTheTopLeftCornerAndAMinimumSize) {
   TShapeWindowTool& c = Start(VariantPointer, FillOpaque, ShapeCircle, 1, {301, 200});
   EXPECT_EQ(c.Frame().CurrentShapeRect(), (gfx::Rect{252, 151, 302, 201}));  // (60 + 40) div 2
   Press(Button::Left);
-  Wait(600);
+  Wait(700);  // a long press, past the timer beat after half a second
   Move(380, 360);
   Wait(1);
   Release(Button::Left);

@@ -185,9 +185,11 @@ TEST_F(ToolbarWindowTest, AutoSelectPicksTheButtonUnderARestingCursor) {
     int chosenBy;     // the toolbar has ended by then
     bool emptyFirst;  // no tool on column 0
   } cases[] = {
-      {"resting from the start", -1, 1250, 1310, false},
-      {"moved at 1000 ms", 1000, 1750, 1810, true},
-      {"moved within the first half second", 200, 1250, 1310, true},
+      // The 50 ms timer beats every 62.5 ms on the 15.6 ms system clock: the
+      // choice comes at the first beat after the rest.
+      {"resting from the start", -1, 1250, 1330, false},
+      {"moved at 1000 ms", 1000, 1750, 1830, true},
+      {"moved within the first half second", 200, 1250, 1330, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

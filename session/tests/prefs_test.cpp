@@ -31,45 +31,29 @@ class PrefsTest : public test_support::SimTest {
   }
 };
 
-// Every switch off and every number at the low end of its range, then every
+// Every switch off and every number at the low end of its range, or every
 // switch on and every number at the high end.
-TPreferences Low() {
+TPreferences AtEnds(bool high) {
   TPreferences p;
   for (bool* b : {&p.SwivoRemoteEnabled, &p.SwivoMouseEnabled, &p.ShowMCETools, &p.ShowHints, &p.ShowTips,
                   &p.StartMinimized, &p.TrayIcon, &p.AutoConfigure, &p.VideoFreezeWarning, &p.ForcePrevious,
                   &p.DeviceButtonsEnabled, &p.MouseClicksEnabled, &p.RGesturesEnabled, &p.ShakeGesturesEnabled,
                   &p.HotspotsEnabled, &p.PowerpointEnabled, &p.ScheduledEnabled, &p.KeystrokesEnabled,
                   &p.GestureTrail, &p.ShowToolPalette, &p.FirstExecution})
-    *b = false;
-  p.FormLeft = INT_MIN;
-  p.FormTop = INT_MIN;
-  p.NextTipNum = INT_MIN;
-  p.HotspotCornerSize = 1;
-  p.HotspotHoldTime = 0;
-  p.GestureSensitivity = 0;
-  p.ShakeSensitivity = 0;
-  p.MonitorNum = 0;
+    *b = high;
+  p.FormLeft = high ? INT_MAX : INT_MIN;
+  p.FormTop = high ? INT_MAX : INT_MIN;
+  p.NextTipNum = high ? INT_MAX : INT_MIN;
+  p.HotspotCornerSize = high ? 50 : 1;
+  p.HotspotHoldTime = high ? 5000 : 0;
+  p.GestureSensitivity = high ? 10 : 0;
+  p.ShakeSensitivity = high ? 10 : 0;
+  p.MonitorNum = high ? 64 : 0;
   return p;
 }
 
-TPreferences High() {
-  TPreferences p;
-  for (bool* b : {&p.SwivoRemoteEnabled, &p.SwivoMouseEnabled, &p.ShowMCETools, &p.ShowHints, &p.ShowTips,
-                  &p.StartMinimized, &p.TrayIcon, &p.AutoConfigure, &p.VideoFreezeWarning, &p.ForcePrevious,
-                  &p.DeviceButtonsEnabled, &p.MouseClicksEnabled, &p.RGesturesEnabled, &p.ShakeGesturesEnabled,
-                  &p.HotspotsEnabled, &p.PowerpointEnabled, &p.ScheduledEnabled, &p.KeystrokesEnabled,
-                  &p.GestureTrail, &p.ShowToolPalette, &p.FirstExecution})
-    *b = true;
-  p.FormLeft = INT_MAX;
-  p.FormTop = INT_MAX;
-  p.NextTipNum = INT_MAX;
-  p.HotspotCornerSize = 50;
-  p.HotspotHoldTime = 5000;
-  p.GestureSensitivity = 10;
-  p.ShakeSensitivity = 10;
-  p.MonitorNum = 64;
-  return p;
-}
+TPreferences Low() { return AtEnds(false); }
+TPreferences High() { return AtEnds(true); }
 
 TEST_F(PrefsTest, EveryPreferenceRoundTripsAtBothEndsOfItsRange) {
   const std::string longPath = "D:\\" + std::string(240, 'x') + "\\Talk = \"quoted\" ;.kvx";

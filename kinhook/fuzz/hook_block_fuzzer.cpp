@@ -15,6 +15,7 @@
 
 #include "kinhook/d_trig_logic.h"
 #include "shared/A_globtr.h"
+#include "test_support/fuzz_input.h"
 
 namespace {
 
@@ -42,26 +43,7 @@ void Fail(const char* what, long value = 0) {
   std::abort();
 }
 
-// The input, read from the front; zeros once it is used up.
-struct Input {
-  const std::uint8_t* data;
-  std::size_t size;
-  bool empty() const { return size == 0; }
-  std::uint8_t U8() {
-    if (!size) return 0;
-    --size;
-    return *data++;
-  }
-  // Little-endian, read in order (the operands of | have no order of their own).
-  std::uint16_t U16() {
-    std::uint16_t low = U8();
-    return static_cast<std::uint16_t>(low | U8() << 8);
-  }
-  std::uint32_t U32() {
-    std::uint32_t low = U16();
-    return low | static_cast<std::uint32_t>(U16()) << 16;
-  }
-};
+using Input = test_support::FuzzInput;
 
 // A change of the physical buttons, keys and cursor due at a tick.
 struct Scheduled {
@@ -228,6 +210,9 @@ constexpr kinhook::Environment Env{
           if (!v.data || v.token != 1) Fail("a close of a view that was not opened");
           ++desk.closes;
         },
+    // No kept view: every call maps the block for itself, so the one open and
+    // close per call stays checked.
+    .keptBlock = nullptr,
 };
 
 void BeginCall() {

@@ -23,6 +23,7 @@
 
 #include "remdev/remdev_logic.h"
 #include "shared/event_codes.h"
+#include "test_support/fuzz_input.h"
 
 namespace {
 
@@ -33,16 +34,7 @@ void Fail(const char* what, long value = 0) {
   std::abort();
 }
 
-struct Input {
-  const std::uint8_t* data;
-  std::size_t size;
-  bool empty() const { return size == 0; }
-  std::uint8_t U8() {
-    if (!size) return 0;
-    --size;
-    return *data++;
-  }
-};
+using Input = test_support::FuzzInput;
 
 // Thrown inside the reader's sleep when the input is over: the process ends
 // under the reader, as the system ends a process's threads.

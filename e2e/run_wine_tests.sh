@@ -399,22 +399,26 @@ HOOK_CHECKS=("swipe up reports 102 3020" "swipe arrow shows while the button is 
              "clipboard tool puts its text on the clipboard" "mouse command clicks at the pointer"
              "slide-show tools and slide events do nothing without the application's automation")
 count_debug() { debug_strings | grep -cxF "$1"; }
-target_mark() { wc -l <"$TARGET_LOG"; }
-target_since() { tail -n +"$(($1 + 1))" "$TARGET_LOG"; }  # MARK: the lines written after it
-# Input reaches the window in the order it was made, so a plain move to a
-# position of its own, once logged, shows that everything before it was
-# handed over or swallowed for good.
-target_sync() {  # X Y
+# A recording window's log: its length now (a mark), the lines written after a
+# mark, and a sync: input reaches the window in the order it was made, so a
+# plain move to a position of its own, once logged, shows that everything
+# before it was handed over or swallowed for good.
+log_mark() { wc -l <"$1"; }
+log_since() { tail -n +"$(($2 + 1))" "$1"; }  # LOG MARK
+log_sync() {  # LOG X Y
   local mark end
-  mark=$(target_mark)
-  probe send-input "move:$1,$2" >/dev/null
+  mark=$(log_mark "$1")
+  probe send-input "move:$2,$3" >/dev/null
   end=$((SECONDS + 5))
   while ((SECONDS < end)); do
-    target_since "$mark" | grep -qE "^(0200|00A0) [0-9A-F]+ $1 $2\$" && return 0
+    log_since "$1" "$mark" | grep -qE "^(0200|00A0) [0-9A-F]+ $2 $3\$" && return 0
     sleep 0.2
   done
   return 1
 }
+target_mark() { log_mark "$TARGET_LOG"; }
+target_since() { log_since "$TARGET_LOG" "$1"; }  # MARK: the lines written after it
+target_sync() { log_sync "$TARGET_LOG" "$@"; }    # X Y
 # Right-button messages: down, up, double click (client and non-client) and
 # the context menu a right release makes.
 right_messages() { grep -E '^(0204|0205|0206|00A4|00A5|00A6|007B) '; }
@@ -653,19 +657,9 @@ fi
 BENEATH_CLASS=VelmoraBeneath
 BENEATH_LOG=$WORK/beneath.log
 FROZEN_AREA=(100 100 300 300)
-beneath_mark() { wc -l <"$BENEATH_LOG"; }
-beneath_since() { tail -n +"$(($1 + 1))" "$BENEATH_LOG"; }
-beneath_sync() {  # X Y: a plain move to its own position, once logged, shows all before it arrived
-  local mark end
-  mark=$(beneath_mark)
-  probe send-input "move:$1,$2" >/dev/null
-  end=$((SECONDS + 5))
-  while ((SECONDS < end)); do
-    beneath_since "$mark" | grep -qE "^(0200|00A0) [0-9A-F]+ $1 $2\$" && return 0
-    sleep 0.2
-  done
-  return 1
-}
+beneath_mark() { log_mark "$BENEATH_LOG"; }
+beneath_since() { log_since "$BENEATH_LOG" "$1"; }
+beneath_sync() { log_sync "$BENEATH_LOG" "$@"; }  # X Y
 start_beneath() {  # starts the window beneath; 0 when it is up and takes input
   : >"$BENEATH_LOG"
   WINEDEBUG=-all timeout 90 wine "$PROBE" target-window "$BENEATH_CLASS" "$(winpath "$BENEATH_LOG")" 80 \

@@ -6,6 +6,7 @@
 #include "app/app_state.h"
 #include "app/device_intake.h"
 #include "app/hook_state.h"
+#include "app/hooks32_host.h"
 #include "base/strings.h"
 #include "base/ticks.h"
 #include "catalogue/T_factory.h"
@@ -331,6 +332,7 @@ void FormClose() {
   step("hooks quietened");
   Unlabelled("Close Forms");
   step("forms closed");
+  EndHooks32Host();
   if (a.hooks) a.hooks->RemoveHooks();
   CloseHookData();
   step("hooks removed");
@@ -373,6 +375,7 @@ bool CreateControlWindow() {
   DebugLine("Install Hooks");
   InitHookData();
   if (a.hooks) a.hooks->InstallHooks();
+  if (a.hooks) StartHooks32Host();
   Step("Load Resources");
   Step("Create Effects");
   Step("Load Preferences");

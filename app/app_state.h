@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "base/program_steps.h"
+#include "platform/helper_programs.h"
 #include "platform/types.h"
 #include "platform/window_system.h"
 #include "shared/A_globtr.h"
@@ -40,6 +41,7 @@ struct AppState {
   shared::MouseHookSharedData* hookData = nullptr;
   platform::MappingHandle mapping;
   shared::HookLibrary* hooks = nullptr;
+  platform::HelperHandle hooks32Host;  // Kinhost32.exe while it runs (hooks32_host)
   shared::RemoteLibrary* remote = nullptr;  // none: the program runs without the device
   base::ProgramSteps steps;
 

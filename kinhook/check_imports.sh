@@ -1,13 +1,22 @@
 #!/bin/sh
 # Kinhook.dll is loaded into every process that receives input: it may import
 # from system DLLs only, and it must export the six entry points the main
-# program and its own SetWindowsHookEx calls use. Fails the build otherwise.
+# program and its own SetWindowsHookEx calls use; given a FORMAT (pei-i386 for
+# Kinhook32.dll, pei-x86-64), it must be of that format. Fails the build otherwise.
 set -eu
-dll=${1:?usage: check_imports.sh Kinhook.dll}
+dll=${1:?usage: check_imports.sh Kinhook.dll [FORMAT]}
+want_format=${2:-}
 objdump=${OBJDUMP:-x86_64-w64-mingw32-objdump}
 dump=$("$objdump" -p "$dll")
 
 status=0
+if [ -n "$want_format" ]; then
+  format=$(printf '%s\n' "$dump" | sed -n 's/.*file format //p' | head -n 1)
+  if [ "$format" != "$want_format" ]; then
+    echo "check_imports: $dll is $format, not $want_format" >&2
+    status=1
+  fi
+fi
 imports=$(printf '%s\n' "$dump" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr 'A-Z' 'a-z')
 for lib in $imports; do
   case $lib in

@@ -28,7 +28,18 @@ class NoPrinter final : public Printing {
   std::optional<PrinterResolution> DefaultPrinter() override { return std::nullopt; }
   bool PrintPicture(std::string_view, const gfx::Bitmap&, Rect) override { return false; }
 };
+class NoHelperPrograms final : public HelperPrograms {
+ public:
+  bool Runs32BitPrograms() override { return false; }
+  HelperHandle StartProgram(std::string_view, std::string_view) override { return {}; }
+  void EndProgram(HelperHandle, std::uint32_t) override {}
+};
 }  // namespace
+
+HelperPrograms& Platform::helperPrograms() {
+  static NoHelperPrograms none;
+  return none;
+}
 
 Printing& Platform::printing() {
   static NoPrinter none;

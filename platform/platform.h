@@ -3,6 +3,7 @@
 #pragma once
 #include "platform/clipboard.h"
 #include "platform/forms.h"
+#include "platform/helper_programs.h"
 #include "platform/input_hooks.h"
 #include "platform/input_synthesis.h"
 #include "platform/locale.h"
@@ -36,6 +37,8 @@ class Platform {
   virtual SlideShowAutomation& slideShow() = 0;
   // US English unless the backend knows the user's locale.
   virtual Locale& locale();
+  // A backend without them starts none and runs no 32-bit programs.
+  virtual HelperPrograms& helperPrograms();
 };
 
 // The platform of the process the code runs in. The program entry binds it; the

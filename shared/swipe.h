@@ -13,6 +13,23 @@ inline constexpr int32_t NoDirection = 0;
 inline constexpr int32_t SwipeArrowLength = 100;
 inline constexpr int32_t SwipeArrowDiagonal = SwipeArrowLength * 4 / 5;
 
+// a * b < c * d for products of up to 128 bits, in 64-bit halves: a 32-bit
+// compiler has no 128-bit integer type.
+struct Wide128 {
+  uint64_t high, low;
+};
+constexpr Wide128 WideProduct(uint64_t a, uint64_t b) {
+  constexpr uint64_t Low32 = 0xFFFFFFFFu;
+  uint64_t a0 = a & Low32, a1 = a >> 32, b0 = b & Low32, b1 = b >> 32;
+  uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+  uint64_t middle = (p00 >> 32) + (p01 & Low32) + (p10 & Low32);
+  return {p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (middle << 32) | (p00 & Low32)};
+}
+constexpr bool WideProductLess(uint64_t a, uint64_t b, uint64_t c, uint64_t d) {
+  Wide128 x = WideProduct(a, b), y = WideProduct(c, d);
+  return x.high != y.high ? x.high < y.high : x.low < y.low;
+}
+
 // The 8-way direction (3020..3027) of the movement from start to p, or
 // NoDirection when |dx| + |dy| is at most threshold. The sector boundaries lie at
 // 22.5 degrees plus multiples of 45, where tan 22.5 = sqrt 2 - 1 is irrational: a
@@ -26,10 +43,8 @@ constexpr int32_t SwipeDirection(Point32 start, Point32 p, int64_t threshold) {
   uint64_t ax = static_cast<uint64_t>(dx < 0 ? -dx : dx);
   uint64_t ay = static_cast<uint64_t>(dy < 0 ? -dy : dy);
   if (threshold >= 0 && ax + ay <= static_cast<uint64_t>(threshold)) return NoDirection;
-  using Wide = unsigned __int128;
-  Wide sum = static_cast<Wide>(ax + ay) * (ax + ay);
-  if (sum < 2 * static_cast<Wide>(ax) * ax) return dx > 0 ? EvSwipeRight : EvSwipeLeft;
-  if (sum < 2 * static_cast<Wide>(ay) * ay) return dy > 0 ? EvSwipeUp : EvSwipeDown;
+  if (WideProductLess(ax + ay, ax + ay, 2 * ax, ax)) return dx > 0 ? EvSwipeRight : EvSwipeLeft;
+  if (WideProductLess(ax + ay, ax + ay, 2 * ay, ay)) return dy > 0 ? EvSwipeUp : EvSwipeDown;
   if (dy > 0) return dx > 0 ? EvSwipeUpRight : EvSwipeUpLeft;
   return dx > 0 ? EvSwipeDownRight : EvSwipeDownLeft;
 }

@@ -39,6 +39,37 @@ TEST(SwipeDirection, HoldsAtTheEdgesOfTheCoordinateRange) {
   EXPECT_EQ(SwipeDirection({0, 0}, {0, INT32_MIN}, INT64_MAX), NoDirection);
 }
 
+// The products behind the sectors reach 2^67; the compiler's own 128-bit
+// integers are the reference for the halves the hook library multiplies in.
+TEST(SwipeDirection, WideProductsMatchTheCompilersOwn) {
+  using U128 = unsigned __int128;
+  uint64_t state = 0x9E3779B97F4A7C15u;
+  auto next = [&] {
+    state = state * 6364136223846793005u + 1442695040888963407u;
+    return state;
+  };
+  const uint64_t edges[] = {0, 1, 0xFFFFFFFFu, 0x100000000u, 0x1FFFFFFFEu, 0x200000000u, UINT64_MAX};
+  for (uint64_t a : edges)
+    for (uint64_t b : edges) {
+      U128 p = U128(a) * b;
+      Wide128 w = WideProduct(a, b);
+      ASSERT_EQ(w.high, uint64_t(p >> 64)) << a << "*" << b;
+      ASSERT_EQ(w.low, uint64_t(p)) << a << "*" << b;
+    }
+  for (int i = 0; i < 100000; ++i) {
+    // Sums up to 2^33 as the directions make them, and full 64-bit values.
+    uint64_t a = next() >> (i % 2 ? 30 : 0), b = next() >> (i % 2 ? 30 : 0);
+    uint64_t c = next() >> (i % 2 ? 30 : 0), d = next() >> (i % 2 ? 30 : 0);
+    ASSERT_EQ(WideProductLess(a, b, c, d), U128(a) * b < U128(c) * d) << a << " " << b << " " << c << " " << d;
+  }
+  // Near the sector boundary at the largest reach: 2x^2 against (x + y)^2
+  // with y / x a close rational approximation of sqrt 2 - 1 (985 / 2378).
+  for (uint64_t k : {1ull, 1000ull, 1806000ull}) {
+    uint64_t x = 2378 * k, y = 985 * k;
+    EXPECT_EQ(WideProductLess(x + y, x + y, 2 * x, x), U128(x + y) * (x + y) < 2 * U128(x) * x) << k;
+  }
+}
+
 TEST(SwipeDirection, ThresholdIsInclusiveOnTheManhattanDistance) {
   EXPECT_EQ(SwipeDirection({100, 100}, {101, 100}, 1), NoDirection);
   EXPECT_EQ(SwipeDirection({100, 100}, {101, 101}, 1), EvSwipeDownRight);

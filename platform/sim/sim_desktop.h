@@ -74,6 +74,17 @@ struct DesktopOptions {
   // timers, Sleep and waits move in these steps (15.625 ms, as Windows by
   // default). Multimedia timers and scripted input keep the millisecond.
   std::uint32_t clockStepMicroseconds = 15625;
+  // A 64-bit Windows that runs 32-bit programs beside 64-bit ones.
+  bool runs32BitPrograms = false;
+};
+
+// A helper program a process started (HelperPrograms): what it was started
+// with, and whether and how it was ended. The program itself does not run.
+struct HelperRun {
+  int process = 0;  // the process that started it
+  std::string path, arguments;
+  bool ended = false;
+  std::uint32_t endWaitMs = 0;
 };
 
 using ProgramEntry = std::function<int(SimProcess&)>;
@@ -241,6 +252,9 @@ class SimDesktop {
   // The printer: none when `printer` is empty; every job is kept.
   std::optional<PrinterResolution> printer = PrinterResolution{600, 600};
   std::vector<PrintJob> printJobs;
+
+  // Helper programs started, in order; their handles are index + 1.
+  std::vector<HelperRun> helperRuns;
 
   // Periodic callback timers: the callback runs with its process's platform bound.
   std::uint32_t StartPeriodic(int process, std::uint32_t intervalMs, PeriodicCallback callback, void* context);

@@ -28,7 +28,8 @@ class SimProcess final : public Platform,
                          public PeriodicTimers,
                          public InputSynthesis,
                          public Clipboard,
-                         public Printing {
+                         public Printing,
+                         public HelperPrograms {
  public:
   SimProcess(SimDesktop& desktop, int id, std::string name, std::vector<std::string> args);
 
@@ -74,6 +75,7 @@ class SimProcess final : public Platform,
   InputHooks& inputHooks() override { return *this; }
   PeriodicTimers& periodicTimers() override { return *this; }
   Printing& printing() override { return *this; }
+  HelperPrograms& helperPrograms() override { return *this; }
   Forms& forms() override { return forms_; }
   InputSynthesis& input() override { return *this; }
   Clipboard& clipboard() override { return *this; }
@@ -207,6 +209,11 @@ class SimProcess final : public Platform,
   // Printing
   std::optional<PrinterResolution> DefaultPrinter() override;
   bool PrintPicture(std::string_view document, const gfx::Bitmap& picture, Rect target) override;
+
+  // HelperPrograms (sim_helper_programs.cpp)
+  bool Runs32BitPrograms() override;
+  HelperHandle StartProgram(std::string_view path, std::string_view arguments) override;
+  void EndProgram(HelperHandle program, std::uint32_t waitMs) override;
 
  private:
   SimDesktop& desktop_;

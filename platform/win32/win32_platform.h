@@ -3,6 +3,7 @@
 #pragma once
 #include "platform/platform.h"
 #include "platform/win32/win32_forms.h"
+#include "platform/win32/win32_helper_programs.h"
 #include "platform/win32/win32_locale.h"
 #include "platform/win32/win32_input.h"
 #include "platform/win32/win32_slideshow.h"
@@ -27,6 +28,7 @@ class Win32Platform final : public Platform {
   Clipboard& clipboard() override { return clipboard_; }
   SlideShowAutomation& slideShow() override { return slideShow_; }
   Printing& printing() override { return printing_; }
+  HelperPrograms& helperPrograms() override { return helperPrograms_; }
 
  private:
   Win32WindowSystem windows_;
@@ -43,6 +45,7 @@ class Win32Platform final : public Platform {
   Win32Clipboard clipboard_;
   Win32SlideShow slideShow_;
   Win32Printing printing_;
+  Win32HelperPrograms helperPrograms_;
 };
 
 }  // namespace platform::win32

@@ -41,6 +41,7 @@ cleanup() {
   [[ -f $WORK/watchdog.pid ]] && kill "$(cat "$WORK/watchdog.pid")" 2>/dev/null
   [[ -n $FIRST_PID ]] && kill "$FIRST_PID" 2>/dev/null
   [[ -n $TARGET_PID ]] && kill "$TARGET_PID" 2>/dev/null
+  [[ -n ${HOST32_PID:-} ]] && kill "$HOST32_PID" 2>/dev/null
   timeout 20 wineserver -k 2>/dev/null
   [[ -n $XVFB_PID ]] && kill "$XVFB_PID" 2>/dev/null
   rm -rf "$WINEPREFIX"
@@ -835,6 +836,50 @@ fi
 # What Wine does not do as Windows does; the simulated desktop covers these
 # (docs/decisions/0002-windows-backend-and-wine-tests.md, "Known Wine differences").
 echo "skip one-click button swap: Wine's injected input ignores SwapMouseButton"
+# ---- the hooks of 32-bit programs ----
+# Velmora starts no Kinhost32.exe under Wine: Wine ends a hook chain where a
+# library of the other word size cannot load, so 32-bit hooks in front would
+# cut the 64-bit programs off (docs/decisions/0002). The host is checked on
+# its own, after the 64-bit hooks' checks: started for the running program,
+# it must load Kinhook32.dll and install its hooks in its 32-bit process (it
+# exits 3 or 4 otherwise) and end by itself when the program ends.
+HOOKS32_CHECKS=("no 32-bit hook host under Wine" "Kinhook32.dll hooks install in a 32-bit process"
+                "32-bit hook host ends with the program")
+# The host processes of this run's prefix (other runs may have their own).
+host32_pids() {
+  local p
+  for p in $(pgrep -f 'Kinhost32\.exe'); do
+    tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && echo "$p"
+  done
+}
+HOST32_PID=""
+if [[ ${2:-} == --standin ]]; then
+  for c in "${HOOKS32_CHECKS[@]}"; do echo "skip $c: the stand-in program has no hooks"; done
+elif [[ ! -f $BUILD/bin/Kinhost32.exe || ! -f $BUILD/bin/Kinhook32.dll ]]; then
+  for c in "${HOOKS32_CHECKS[@]}"; do fail "$c" "Kinhost32.exe or Kinhook32.dll not built"; done
+elif WINEDEBUG=-all timeout 30 wine "$BUILD/bin/Kinhost32.exe" >/dev/null 2>&1; (($? != 2)); then
+  # Without a command line the host exits 2 at once, where 32-bit programs run.
+  for c in "${HOOKS32_CHECKS[@]}"; do echo "skip $c: this Wine runs no 32-bit programs (wine32 missing)"; done
+else
+  if [[ -z $(host32_pids) ]] && ! debug_strings | grep -q '^Velmora: hooks 32-bit host'; then
+    ok "no 32-bit hook host under Wine"
+  else
+    fail "no 32-bit hook host under Wine" \
+      "host processes: $(host32_pids | wc -l); notes: $(debug_strings | grep '^Velmora: hooks' | tr '\n' '|')"
+  fi
+  owner=$(probe window-process TMainForm)
+  WINEDEBUG=-all timeout 60 wine "$BUILD/bin/Kinhost32.exe" "$owner" >/dev/null 2>&1 &
+  HOST32_PID=$!
+  sleep 3
+  if kill -0 "$HOST32_PID" 2>/dev/null; then
+    ok "Kinhook32.dll hooks install in a 32-bit process"
+  else
+    wait "$HOST32_PID"
+    fail "Kinhook32.dll hooks install in a 32-bit process" "the host for process '$owner' exited with $?"
+    HOST32_PID=""
+  fi
+fi
+
 echo "skip right click on a caption: under Wine it never arrives as 0xA4 (WM_NCRBUTTONDOWN)"
 echo "skip hooks end with a killed program: Wine keeps them; the harness closes the program with 0x432"
 echo "skip slide-show automation with the application: Wine has none; the simulated desktop's fake application covers it"
@@ -862,6 +907,19 @@ elif debug_strings | grep -qxF "Velmora: shutdown remote library terminated"; th
   ok "shutdown terminates the remote library"
 else
   fail "shutdown terminates the remote library" "no 'Velmora: shutdown remote library terminated'"
+fi
+if [[ -n $HOST32_PID ]]; then
+  wait_pid "$HOST32_PID" 5
+  status=$?
+  if ((status == 0)); then
+    ok "32-bit hook host ends with the program"
+  elif ((status == 124)); then
+    fail "32-bit hook host ends with the program" "still running 5 s after the program ended"
+    kill "$HOST32_PID" 2>/dev/null
+  else
+    fail "32-bit hook host ends with the program" "exit code $status"
+  fi
+  HOST32_PID=""
 fi
 if probe wait-block-gone "$BLOCK" 5 >/dev/null; then
   ok "shared block gone"

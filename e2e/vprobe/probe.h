@@ -12,6 +12,7 @@ using Args = std::vector<std::string>;  // the subcommand's own arguments
 
 int WaitWindow(const Args& a);
 int WindowCaption(const Args& a);
+int WindowProcess(const Args& a);
 int PostMessageTo(const Args& a);
 int SendMessageTo(const Args& a);
 int WaitGone(const Args& a);

@@ -19,6 +19,7 @@ struct Command {
 constexpr Command Commands[] = {
     {"wait-window", "CLASS SECONDS", 2, WaitWindow},
     {"window-caption", "CLASS", 1, WindowCaption},
+    {"window-process", "CLASS", 1, WindowProcess},
     {"post", "CLASS MSG WPARAM LPARAM", 4, PostMessageTo},
     {"send", "CLASS MSG WPARAM LPARAM", 4, SendMessageTo},
     {"wait-gone", "CLASS SECONDS", 2, WaitGone},

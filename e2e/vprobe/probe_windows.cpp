@@ -28,6 +28,14 @@ int WindowCaption(const Args& a) {
   return 0;
 }
 
+// window-process CLASS: the id of the process the window belongs to.
+int WindowProcess(const Args& a) {
+  auto w = FindClass(a[0]);
+  if (!w) return 1;
+  std::printf("%u\n", static_cast<unsigned>(platform::os().windows().ProcessOf(w)));
+  return 0;
+}
+
 int PostMessageTo(const Args& a) {
   std::uint64_t msg = 0, wParam = 0, lParam = 0;
   if (!ParseNumber(a[1], msg) || !ParseNumber(a[2], wParam) || !ParseNumber(a[3], lParam)) return 2;

@@ -11,11 +11,23 @@ Win32HelperPrograms::~Win32HelperPrograms() {
     if (r.process) CloseHandle(r.process);  // the programs go on; their handles do not
 }
 
+namespace {
+// Wine calls a hook only in processes of its own word size and, where its
+// library cannot load, ends the chain there instead of handing the call to
+// the thread that installed it: a 32-bit hook put in front would cut every
+// 64-bit program off the 64-bit hooks. Under Wine the 32-bit programs go
+// without (docs/decisions/0002).
+bool UnderWine() {
+  HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+  return ntdll && GetProcAddress(ntdll, "wine_get_version");
+}
+}  // namespace
+
 bool Win32HelperPrograms::Runs32BitPrograms() {
 #ifdef _WIN64
   // The folder of the 32-bit system files exists only where 32-bit programs run.
   char folder[MAX_PATH];
-  return GetSystemWow64DirectoryA(folder, MAX_PATH) != 0;
+  return GetSystemWow64DirectoryA(folder, MAX_PATH) != 0 && !UnderWine();
 #else
   return false;  // a 32-bit process's own hooks reach the 32-bit programs
 #endif

@@ -384,6 +384,39 @@ else
   fi
 fi
 
+# ---- the hooks of 32-bit programs (checked below, with the hooks) ----
+# Velmora starts no Kinhost32.exe under Wine: Wine ends a hook chain where a
+# library of the other word size cannot load, so 32-bit hooks in front would
+# cut the 64-bit programs off (docs/decisions/0002). The host is checked on
+# its own: started by the harness for the running program, it must load
+# Kinhook32.dll and install its hooks in its 32-bit process (it exits 3 or 4
+# otherwise), a bound hold over a 32-bit window (vrecord32.exe) must reach
+# the program through them, and the host must end by itself when the program
+# ends.
+HOOKS32_CHECKS=("no 32-bit hook host under Wine" "without the 32-bit hooks a 32-bit window's hold goes unseen"
+                "Kinhook32.dll hooks install in a 32-bit process"
+                "bound right hold over a 32-bit window reports 102 3001" "held press kept from the 32-bit window"
+                "32-bit hook host ends with its owner" "32-bit hook host ends with the program")
+# The host processes of this run's prefix (other runs may have their own).
+host32_pids() {
+  local p
+  for p in $(pgrep -f 'Kinhost32\.exe'); do
+    tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && echo "$p"
+  done
+}
+HOST32_PID=""
+hooks32=0
+if [[ ${2:-} == --standin ]]; then
+  for c in "${HOOKS32_CHECKS[@]}"; do echo "skip $c: the stand-in program has no hooks"; done
+elif [[ ! -f $BUILD/bin/Kinhost32.exe || ! -f $BUILD/bin/Kinhook32.dll || ! -f $BUILD/bin/vrecord32.exe ]]; then
+  for c in "${HOOKS32_CHECKS[@]}"; do fail "$c" "Kinhost32.exe, Kinhook32.dll or vrecord32.exe not built"; done
+elif WINEDEBUG=-all timeout 30 wine "$BUILD/bin/Kinhost32.exe" >/dev/null 2>&1; (($? != 2)); then
+  # Without a command line the host exits 2 at once, where 32-bit programs run.
+  for c in "${HOOKS32_CHECKS[@]}"; do echo "skip $c: this Wine runs no 32-bit programs (wine32 missing)"; done
+else
+  hooks32=1
+fi
+
 # ---- the hooks, with another program's window under the pointer ----
 # vprobe target-window is that program: an ordinary topmost window over the
 # top-left part of the screen that logs every mouse and key message its queue
@@ -503,6 +536,85 @@ if ((hooks_ready)); then
     fail "held press and its release kept from the window" "the window got: $(tr '\n' '|' <<<"$seen")"
   else
     ok "held press and its release kept from the window"
+  fi
+
+  if ((hooks32)); then
+    if [[ -z $(host32_pids) ]] && ! debug_strings | grep -q '^Velmora: hooks 32-bit host'; then
+      ok "no 32-bit hook host under Wine"
+    else
+      fail "no 32-bit hook host under Wine" \
+        "host processes: $(host32_pids | wc -l); notes: $(debug_strings | grep '^Velmora: hooks' | tr '\n' '|')"
+    fi
+    # The host's owner here is the 32-bit window's own process: Wine keeps the
+    # hooks of a killed process, so the host must end by itself, as it does
+    # when its owner ends.
+    REC32_LOG=$WORK/target32.log
+    : >"$REC32_LOG"
+    WINEDEBUG=-all timeout 60 wine "$BUILD/bin/vrecord32.exe" target-window VelmoraRecordingWindow32 \
+      "$(winpath "$REC32_LOG")" 50 0 0 800 700 >/dev/null 2>&1 &
+    REC32_PID=$!
+    end=$((SECONDS + 15))
+    while ((SECONDS < end)) && ! grep -qx ready "$REC32_LOG"; do sleep 0.2; done
+    # First without the 32-bit hooks: Wine hands no hook call across word
+    # sizes, so the hold goes unseen, and a report below is the 32-bit hooks'.
+    if grep -qx ready "$REC32_LOG" && log_sync "$REC32_LOG" 400 500; then
+      before=$(count_debug "Velmora: command 102 3001 handled")
+      mark=$(log_mark "$REC32_LOG")
+      probe send-input move:400,500 sleep:100 down:right sleep:1000 up:right sleep:100 >/dev/null
+      sleep 1
+      seen=$(log_since "$REC32_LOG" "$mark" | right_messages | tr '\n' '|')
+      if (($(count_debug "Velmora: command 102 3001 handled") == before)) && [[ $seen == 0204* ]]; then
+        ok "without the 32-bit hooks a 32-bit window's hold goes unseen"
+      else
+        fail "without the 32-bit hooks a 32-bit window's hold goes unseen" \
+          "reports: $(($(count_debug "Velmora: command 102 3001 handled") - before)); the window got: ${seen:-nothing}"
+      fi
+    fi
+    owner=$(probe window-process VelmoraRecordingWindow32)
+    WINEDEBUG=-all timeout 60 wine "$BUILD/bin/Kinhost32.exe" "$owner" >/dev/null 2>&1 &
+    HOST32_PID=$!
+    sleep 2
+    if kill -0 "$HOST32_PID" 2>/dev/null; then
+      ok "Kinhook32.dll hooks install in a 32-bit process"
+    else
+      wait "$HOST32_PID"
+      fail "Kinhook32.dll hooks install in a 32-bit process" "the host for process '$owner' exited with $?"
+      HOST32_PID=""
+    fi
+    if ! grep -qx ready "$REC32_LOG" || ! log_sync "$REC32_LOG" 402 500; then
+      for c in "${HOOKS32_CHECKS[@]:3:2}"; do fail "$c" "the 32-bit recording window did not come up or get input"; done
+    else
+      before=$(count_debug "Velmora: command 102 3001 handled")
+      mark=$(log_mark "$REC32_LOG")
+      probe send-input move:400,500 sleep:100 down:right sleep:1000 up:right sleep:100 >/dev/null
+      if wait_debug_count "Velmora: command 102 3001 handled" $((before + 1)) 5; then
+        ok "bound right hold over a 32-bit window reports 102 3001"
+      else
+        fail "bound right hold over a 32-bit window reports 102 3001" \
+          "commands seen: $(debug_strings | grep '^Velmora: command 10[0-9]' | tr '\n' '|')"
+      fi
+      sleep 0.5
+      if ! log_sync "$REC32_LOG" 401 500; then
+        fail "held press kept from the 32-bit window" "the marker move after the hold never arrived"
+      elif seen=$(log_since "$REC32_LOG" "$mark" | right_messages) && [[ -n $seen ]]; then
+        fail "held press kept from the 32-bit window" "the window got: $(tr '\n' '|' <<<"$seen")"
+      else
+        ok "held press kept from the 32-bit window"
+      fi
+    fi
+    probe post VelmoraRecordingWindow32 0x10 0 0 >/dev/null
+    wait_pid "$REC32_PID" 10 >/dev/null
+    if [[ -n $HOST32_PID ]]; then
+      wait_pid "$HOST32_PID" 5
+      status=$?
+      if ((status == 0)); then
+        ok "32-bit hook host ends with its owner"
+      else
+        fail "32-bit hook host ends with its owner" "exit $status (124: still running 5 s after its owner ended)"
+        kill "$HOST32_PID" 2>/dev/null
+      fi
+      HOST32_PID=""
+    fi
   fi
 
   # Ctrl+F9 is bound (3100 + 96 for Ctrl + 44 for F9); Esc never is.
@@ -836,55 +948,18 @@ fi
 # What Wine does not do as Windows does; the simulated desktop covers these
 # (docs/decisions/0002-windows-backend-and-wine-tests.md, "Known Wine differences").
 echo "skip one-click button swap: Wine's injected input ignores SwapMouseButton"
-# ---- the hooks of 32-bit programs ----
-# Velmora starts no Kinhost32.exe under Wine: Wine ends a hook chain where a
-# library of the other word size cannot load, so 32-bit hooks in front would
-# cut the 64-bit programs off (docs/decisions/0002). The host is checked on
-# its own, after the 64-bit hooks' checks: started for the running program,
-# it must load Kinhook32.dll and install its hooks in its 32-bit process (it
-# exits 3 or 4 otherwise) and end by itself when the program ends.
-HOOKS32_CHECKS=("no 32-bit hook host under Wine" "Kinhook32.dll hooks install in a 32-bit process"
-                "32-bit hook host ends with the program")
-# The host processes of this run's prefix (other runs may have their own).
-host32_pids() {
-  local p
-  for p in $(pgrep -f 'Kinhost32\.exe'); do
-    tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && echo "$p"
-  done
-}
-HOST32_PID=""
-if [[ ${2:-} == --standin ]]; then
-  for c in "${HOOKS32_CHECKS[@]}"; do echo "skip $c: the stand-in program has no hooks"; done
-elif [[ ! -f $BUILD/bin/Kinhost32.exe || ! -f $BUILD/bin/Kinhook32.dll ]]; then
-  for c in "${HOOKS32_CHECKS[@]}"; do fail "$c" "Kinhost32.exe or Kinhook32.dll not built"; done
-elif WINEDEBUG=-all timeout 30 wine "$BUILD/bin/Kinhost32.exe" >/dev/null 2>&1; (($? != 2)); then
-  # Without a command line the host exits 2 at once, where 32-bit programs run.
-  for c in "${HOOKS32_CHECKS[@]}"; do echo "skip $c: this Wine runs no 32-bit programs (wine32 missing)"; done
-else
-  if [[ -z $(host32_pids) ]] && ! debug_strings | grep -q '^Velmora: hooks 32-bit host'; then
-    ok "no 32-bit hook host under Wine"
-  else
-    fail "no 32-bit hook host under Wine" \
-      "host processes: $(host32_pids | wc -l); notes: $(debug_strings | grep '^Velmora: hooks' | tr '\n' '|')"
-  fi
-  owner=$(probe window-process TMainForm)
-  WINEDEBUG=-all timeout 60 wine "$BUILD/bin/Kinhost32.exe" "$owner" >/dev/null 2>&1 &
-  HOST32_PID=$!
-  sleep 3
-  if kill -0 "$HOST32_PID" 2>/dev/null; then
-    ok "Kinhook32.dll hooks install in a 32-bit process"
-  else
-    wait "$HOST32_PID"
-    fail "Kinhook32.dll hooks install in a 32-bit process" "the host for process '$owner' exited with $?"
-    HOST32_PID=""
-  fi
-fi
-
 echo "skip right click on a caption: under Wine it never arrives as 0xA4 (WM_NCRBUTTONDOWN)"
 echo "skip hooks end with a killed program: Wine keeps them; the harness closes the program with 0x432"
 echo "skip slide-show automation with the application: Wine has none; the simulated desktop's fake application covers it"
 
 # ---- shutdown by 0x432 ----
+if ((hooks32)); then
+  owner=$(probe window-process TMainForm)
+  WINEDEBUG=-all timeout 60 wine "$BUILD/bin/Kinhost32.exe" "$owner" >/dev/null 2>&1 &
+  HOST32_PID=$!
+  sleep 2
+  kill -0 "$HOST32_PID" 2>/dev/null || { fail "32-bit hook host ends with the program" "it did not start"; HOST32_PID=""; }
+fi
 if probe post TMainForm 0x432 1 0 >/dev/null && probe wait-gone TMainForm 10 >/dev/null; then
   ok "0x432 closes the control window"
 else

@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++
   g++-mingw-w64-x86-64 wine wine64 xvfb
+  g++-mingw-w64-i686
   libgtest-dev libgmock-dev libbenchmark-dev
   libjpeg-dev libpng-dev libfreetype-dev libfontconfig-dev fonts-liberation fonts-materialdesignicons-webfont
   python3 python3-pil
@@ -19,4 +20,14 @@ if ((${#missing[@]})); then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# Wine's 32-bit half runs the 32-bit hook library and its host in the Wine
+# suite (about 170 MB, a minute to install); it needs the i386 architecture.
+if ! dpkg-query -W -f='${Status}' wine32:i386 2>/dev/null | grep -q "install ok installed"; then
+  echo "setup: installing wine32:i386"
+  export DEBIAN_FRONTEND=noninteractive
+  dpkg --add-architecture i386
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends wine32:i386 >/dev/null
 fi

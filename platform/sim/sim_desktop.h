@@ -70,6 +70,11 @@ struct DesktopOptions {
   std::string programPath = "C:\\Program Files\\Orvanta Nimbra\\Velmora.exe";
   std::string userProfile = "C:\\Users\\Presenter\\";
   bool enforceForegroundLock = true;
+  // Whether the lock's time-out is guarded by the lock too, as since Windows
+  // Vista: only a process that may change the foreground may change it. Up to
+  // Windows XP any process could, which is what lifting the time-out for a
+  // moment relies on.
+  bool lockGuardsItsTimeOut = true;
   // The system clock's interrupt period in microseconds: GetTickCount, window
   // timers, Sleep and waits move in these steps (15.625 ms, as Windows by
   // default). Multimedia timers and scripted input keep the millisecond.

@@ -143,7 +143,9 @@ fi
 # ---- the raster engine's Windows backends (GDI text, WIC JPEG) ----
 GFX_CHECK=$BUILD/bin/gfx_win_check.exe
 if [[ -f $GFX_CHECK ]]; then
-  if (cd "$WORK" && WINEDEBUG=-all timeout 60 wine "$GFX_CHECK" >"$WORK/gfx.out" 2>&1); then
+  # The JPEGs Pillow wrote, whose blocks' colours are known.
+  FIXTURES=$(winpath "$(cd "$(dirname "$0")/.." && pwd)/gfx/codecs/tests/fixtures")
+  if (cd "$WORK" && WINEDEBUG=-all timeout 60 wine "$GFX_CHECK" "$FIXTURES" >"$WORK/gfx.out" 2>&1); then
     ok "raster engine text and JPEG backends"
   else
     fail "raster engine text and JPEG backends" "$(tr -d '\r' <"$WORK/gfx.out" | tail -3 | tr '\n' ' ')"

@@ -4,10 +4,15 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "app/device_intake.h"
 #include "app/hook_state.h"
 #include "base/strings.h"
 #include "base/ticks.h"
 #include "catalogue/T_factory.h"
+#include "config/config_exits.h"
+#include "config/config_state.h"
+#include "config/notify_state.h"
+#include "events/event_names.h"
 #include "forms/A_msg.h"
 #include "forms/f_form.h"
 #include "forms/f_splash.h"
@@ -24,6 +29,10 @@
 #include "text/help_files.h"
 #include "tool/T_tool.h"
 #include "tool/tool_state.h"
+#include "toolwindow/media_center.h"
+#include "toolwindow/tool_windows.h"
+#include "tools/common/slide_show.h"
+#include "tools/toolbar/toolbar_state.h"
 #include "triggers/a_trigger.h"
 
 namespace app {
@@ -61,107 +70,111 @@ void Unlabelled(const char* step) {
 
 void Dispatch(std::int64_t code) { triggers::FireEvent(static_cast<int>(code)); }
 
-// Code 106: end the active tool. (Releasing the shared tool window, after the
-// drawing board has stored its page, joins here with the tool window.)
-void ExitToolWindows() {
-  if (tool::TTool* t = tool::ActiveTool()) t->Deactivate();
-}
-
 bool PendingActivationDueSoon() {
   const tool::ToolState& t = tool::State();
   if (!t.PendingActivation || !tool::FindTool(t.PendingActivation)) return false;
   return base::TickDiff(t.PendingActivationTime, Now() + 1000) <= 0;
 }
 
-// Returns false when the command was not acted on.
-bool HandleCommand(std::uint32_t code, std::int64_t lParam) {
+// What became of a command: acted on, refused (ignored), or meant for a part
+// of the program that is not built yet, which the trace says as "no handler".
+enum class Outcome { Handled, Ignored, NoHandler };
+
+Outcome Of(bool acted) { return acted ? Outcome::Handled : Outcome::Ignored; }
+
+Outcome HandleCommand(std::uint32_t code, std::int64_t lParam) {
   auto tool = [&]() -> tool::TTool* { return lParam ? tool::FindTool(static_cast<tool::ToolId>(lParam)) : nullptr; };
   tool::TTool* active = tool::ActiveTool();
   switch (code) {
     case shared::CmdClose:
       Win().Post(ControlWindowHandle(), {platform::msg::Close, 0, 0});
-      return true;
+      return Outcome::Handled;
     case shared::CmdActivate:
       if (tool::TTool* t = tool()) {
         t->Activate();
-        return true;
+        return Outcome::Handled;
       }
-      return false;
+      return Outcome::Ignored;
     case shared::CmdDeactivate:
-      if (tool::TTool* t = tool()) {
+      // Only a tool that runs or waits to run is ended; any program can post this.
+      if (tool::TTool* t = tool(); t && (t->Active || t == active || tool::State().PendingActivation == t->Id())) {
         t->Deactivate();
-        return true;
+        return Outcome::Handled;
       }
-      return false;
+      return Outcome::Ignored;
     case shared::CmdStart:
-      if (tool::TTool* t = tool()) {
+      // Only the active tool starts, once: Activate posts this for it.
+      if (tool::TTool* t = tool(); t && t == active && !t->Running) {
         t->StartPhase();
-        return true;
+        return Outcome::Handled;
       }
-      return false;
+      return Outcome::Ignored;
     case shared::CmdFreeTool:
       // Only tools handed to the program for it are freed here; a tool that a
       // trigger or toolbar still owns stays with its owner.
-      return lParam && tool::FreeKeptTool(static_cast<tool::ToolId>(lParam));
+      return Of(lParam && tool::FreeKeptTool(static_cast<tool::ToolId>(lParam)));
     case shared::CmdHiResTick:
       if (active && active->Running) active->HiResTick();
-      return true;
+      return Outcome::Handled;
     case shared::CmdCloseForm:
-      if (!lParam) return false;
+      if (!lParam) return Outcome::Ignored;
       if (forms::TForm* f = forms::TForm::FromId(lParam)) f->Close(platform::modal::Cancel);
-      return true;
+      return Outcome::Handled;
     case shared::CmdChangePendingProfile:
       // The change-profile tool's PendingProfile is changed to here when that tool comes.
-      return true;
+      return Outcome::NoHandler;
     case shared::CmdDeviceEvent:
-      if (!session::Prefs().DeviceButtonsEnabled) return false;
+      if (!session::Prefs().DeviceButtonsEnabled) return Outcome::Ignored;
       Dispatch(lParam);
-      return true;
+      return Outcome::Handled;
     case shared::CmdHotspotOrShake:
-      if (active || PendingActivationDueSoon()) return false;
+      if (active || PendingActivationDueSoon()) return Outcome::Ignored;
       Dispatch(lParam);
-      return true;
+      return Outcome::Handled;
     case shared::CmdMouseEvent:
       // The mouse-button and hotspot events give the focus back to the foreign window first.
-      if (lParam >= shared::EvHoldRight && lParam <= shared::EvHotspotLeft) {
+      if (events::IsMouseEvent(static_cast<std::int32_t>(lParam))) {
         platform::WindowHandle last = session::State().LastForeignWindow;
         if (last && Win().IsWindow(last)) {
           Win().WaitProcessingMessages(100);
           session::ForceForeground(last);
         }
       }
-      if (tool::ActiveTool()) return false;
+      if (tool::ActiveTool()) return Outcome::Ignored;
       Dispatch(lParam);
-      return true;
+      return Outcome::Handled;
     case shared::CmdKeystroke:
       Dispatch(lParam);
-      return true;
+      return Outcome::Handled;
     case shared::CmdIdleEvent:
-      if (active) return false;
+      if (active) return Outcome::Ignored;
       Dispatch(lParam);
-      return true;
+      return Outcome::Handled;
     case shared::CmdEscape:
-      ExitToolWindows();
-      return true;
+      toolwindow::ExitToolWindows();
+      return Outcome::Handled;
     case shared::CmdEndActiveTool:
       if (active) active->Deactivate();
-      return true;
+      return Outcome::Handled;
     case shared::CmdLockedMoveX:
     case shared::CmdLockedMoveY:
-      if (!active) return false;
+      if (!active) return Outcome::Ignored;
       if (code == shared::CmdLockedMoveX)
         active->LockedMove(static_cast<int>(lParam), 0);
       else
         active->LockedMove(0, static_cast<int>(lParam));
-      return true;
+      return Outcome::Handled;
     case shared::CmdShowConfiguration:
-      // Shows the configuration window, once the editor has one.
-      return true;
+      if (config::TConfigForm* window = config::ConfigForm()) {
+        window->Show();
+        return Outcome::Handled;
+      }
+      return Outcome::Ignored;
     case shared::CmdLeftToolbar:
-      // Closes the floating toolbar, once there is one.
-      return true;
+      // The pointer left the floating toolbar: it closes as by its close button.
+      return Of(tools::toolbar::CloseToolbarIfShown());
     default:
-      return false;
+      return Outcome::Ignored;
   }
 }
 
@@ -172,35 +185,37 @@ void InternalCommandMessage(std::uint32_t code, std::int64_t lParam) {
     Note("command", what + (a.Starting ? " dropped (starting)" : " dropped (closing)"));
     return;
   }
-  bool acted = HandleCommand(code, lParam);
-  Note("command", what + (acted ? " handled" : " ignored"));
+  Outcome outcome = HandleCommand(code, lParam);
+  Note("command", what + (outcome == Outcome::Handled   ? " handled"
+                          : outcome == Outcome::Ignored ? " ignored"
+                                                        : " no handler"));
 }
 
 void ForegroundTracking() {
   auto& w = Win();
   platform::WindowHandle& last = session::State().LastForeignWindow;
   platform::WindowHandle fg = w.Foreground();
-  if (fg && w.IsWindow(fg) && fg != w.Active() && !w.IsWithin(ControlWindowHandle(), fg)) {
-    // The configuration window and its children are the program's own too,
-    // once the editor has one.
-    std::string cls = w.ClassOf(fg);
-    bool taskbar = base::SameText(cls, "Shell_TrayWnd");
-    if (!taskbar && fg != w.Desktop() && fg != last) {
+  config::TConfigForm* config = config::ConfigForm();
+  if (fg && w.IsWindow(fg) && fg != w.Active() && !w.IsWithin(ControlWindowHandle(), fg) &&
+      !(config && w.IsWithin(config->Window(), fg))) {
+    if (!session::IsDesktopOrTaskbar(fg) && fg != last) {
       last = fg;
-      Note("foreground", "last foreign window " + cls);
+      Note("foreground", "last foreign window " + w.ClassOf(fg));
     }
   }
   if (last && !w.IsWindow(last)) last = {};
 }
 
-// Every 50 ms. The device buttons' auto-repeat and the swipe button's sampling,
-// and DirectInput's relative motion for the active tool, join here with the
-// input intake.
+// Every 50 ms. The captured mouse's motion reaches the active tool only while
+// it runs; then the device buttons' auto-repeat (or the swipe button's sampling).
 void FastTimerTick() {
   AppState& a = State();
   if (a.Starting || a.Closing) return;
   platform::Tick now = Now();
   tool::ToolState& t = tool::State();
+  if (tool::TTool* active = tool::ActiveTool())
+    if (auto motion = tool::Host().ReadRelativeMotion()) active->WrapRelativeMove(-motion->x, -motion->y);
+  DeviceButtonsTick();
   if (t.PendingActivation && base::TickDiff(now, t.PendingActivationTime) > 0) {
     tool::ToolId id = t.PendingActivation;
     t.PendingActivation = 0;
@@ -216,13 +231,16 @@ void FastTimerTick() {
 }
 
 // Every second. The remote library's start-up retry (until one call opened
-// the device; nothing is shown while there is none). The tray icon, the
-// taskbar after Media Center and the slide-show check join here with their
-// rooms; the scheduled events with ScheduledEnabled.
+// the device; nothing is shown while there is none), the taskbar a Media
+// Center shrink hid (before the slide show), the slide show's changes, then,
+// with ScheduledEnabled, the scheduled events. The tray icon joins here with
+// its room.
 void SecondTimerTick() {
   AppState& a = State();
   if (a.Starting || a.Closing) return;
   if (a.remote && !a.RemoteOpened) a.RemoteOpened = a.remote->InitRemote(ControlWindowHandle().value) != 0;
+  toolwindow::RestoreTaskbar();
+  tools::common::CheckSlideShow();
   if (session::Prefs().ScheduledEnabled) schedule::CheckSchedule(platform::os().clock().LocalNow());
 }
 
@@ -245,26 +263,27 @@ class ControlWindow final : public platform::WindowProcedure {
       case shared::DeviceButtonDownMessage:
       case shared::DeviceButtonUpMessage:
         // Sent by the remote-device library's reader, which waits meanwhile.
-        // What a button does is the input intake's, which joins here.
         Note("device", std::string(m.msg == shared::DeviceButtonDownMessage ? "button down " : "button up ") +
                            std::to_string(m.wParam));
+        DeviceButtonMessage(m.msg == shared::DeviceButtonDownMessage, static_cast<std::int64_t>(m.wParam));
         return true;
       case shared::TrayMessage:
         // The editor's tray icon answers here, once there is one.
+        Note("tray", std::to_string(m.lParam) + " no handler");
         return true;
       case shared::QuitMessage:
         if (!a.Closing && !a.Starting && m.wParam == 1) Close(self);
         return true;
       case msg::QueryEndSession:
         a.SystemShuttingDown = true;
-        session::SavePreferences(profile::ConfigFileNameForSave());
+        config::SavePreferences();
         profile::SaveWithMode(2);
         result = 1;
         return true;
       case msg::EndSession:
-        // wParam 0: the log-off was cancelled and the program goes on. (The
-        // editor's ShutdownExit comes first, once there is an editor.)
+        // wParam 0: the log-off was cancelled and the program goes on.
         if (m.wParam == 0) return true;
+        config::ShutdownExit();
         Close(self);
         return true;
       case msg::DisplayChange:
@@ -306,6 +325,7 @@ void FormClose() {
   a.Closing = true;
   Unlabelled("Terminate Remote");
   step("remote library terminated");
+  ReleaseDeviceButtons();
   UpdateHookState(tool::HookToolActive);
   Unlabelled("Free Clipboard Tool");
   step("hooks quietened");
@@ -392,15 +412,17 @@ void OpenForms() {
   Step("Show ConfigForm");
   LabelOnly("ConfigForm Show Finished");
   if (!session::BatchMode()) Unlabelled("Show Tips");
-  // State event 5: the forms are open.
-  Win().SetCaption(ControlWindowHandle(), "Orvanta PC Control Form");
+  config::NotifyState(config::StateFormsOpen);
 }
 
 void RunProgramLoop() { Win().RunMessageLoop(); }
 
 void RunBatchJob() {
   const session::CommandLineOptions& cl = session::CommandLine();
-  if (cl.updateTranslationFile) catalogue::ShowAllPropertiesForHarvest();
+  if (cl.updateTranslationFile) {
+    catalogue::ShowAllPropertiesForHarvest();
+    config::ShowFormsForHarvest();
+  }
   if (cl.listRequiredHelpFiles) text::WriteRequiredHelpFilesList(catalogue::HelpNames());
   if (cl.removeUnusedHelpFiles) text::RemoveHelpDocuments();
 }

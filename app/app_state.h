@@ -15,6 +15,9 @@
 
 namespace app {
 
+class DeviceButtons;
+class DeviceButtonHost;
+
 struct AppState {
   AppState() = default;
   ~AppState();
@@ -39,6 +42,12 @@ struct AppState {
   shared::HookLibrary* hooks = nullptr;
   shared::RemoteLibrary* remote = nullptr;  // none: the program runs without the device
   base::ProgramSteps steps;
+
+  // The device buttons (device_intake), made at the first button message.
+  std::unique_ptr<DeviceButtonHost> deviceButtonHost;
+  std::unique_ptr<DeviceButtons> deviceButtons;
+  // A hold-mode button is down: the hooks swallow all mouse input.
+  bool SwallowAllMouse = false;
 };
 
 AppState& State();

@@ -2,9 +2,12 @@
 
 #include "app/F_main.h"
 #include "app/app_state.h"
+#include "app/device_buttons.h"
 #include "app/hook_state.h"
 #include "base/program_state.h"
 #include "catalogue/T_factory.h"
+#include "config/config_state.h"
+#include "config/notify_state.h"
 #include "forms/f_splash.h"
 #include "forms/forms_state.h"
 #include "platform/platform.h"
@@ -14,7 +17,14 @@
 #include "session/command_line.h"
 #include "session/session_state.h"
 #include "text/text_state.h"
+#include "shared/key_table.h"
 #include "tool/tool_state.h"
+#include "tools/common/key_sender.h"
+#include "tools/toolbar/toolbar_state.h"
+#include "toolwindow/media_center.h"
+#include "toolwindow/tool_windows.h"
+#include "toolwindow/toolwindow_state.h"
+#include "tools/common/f_automation.h"
 #include "triggers/a_trigger.h"
 
 namespace app {
@@ -38,11 +48,18 @@ Program::Program(shared::HookLibrary& hooks, platform::ProgramResources* resourc
   text::State();
   resources::State();
   forms::State().host = this;
+  // The tool windows' state before the tools': every tool gives its window
+  // back as it goes, so the windows must outlive them all.
+  toolwindow::State().host = this;
   tool::State().host = this;
+  // The toolbars' numbers before the trigger table that owns the toolbars:
+  // each gives its number back as it goes.
+  tools::toolbar::State().host = this;
   triggers::State();
   profile::State().host = this;
   schedule::State();
   catalogue::State();
+  config::State().host = this;
   a.hooks = &hooks_;
   a.remote = remote;
   if (resources) resources::UseResources(*resources);
@@ -57,9 +74,10 @@ Program::Program(shared::HookLibrary& hooks, platform::ProgramResources* resourc
   tool::RegisterSteps(steps);
   triggers::RegisterSteps(steps);
   profile::RegisterSteps(steps);
+  tools::common::RegisterSteps(steps);
+  tools::toolbar::RegisterSteps(steps);
   catalogue::RegisterSteps(steps);
-  // The remote-device library is the program's own, like the hook library.
-  if (remote) steps.Add("Terminate Remote", [remote] { remote->TerminateRemote(); });
+  config::RegisterSteps(steps);
 }
 
 // The state goes while it is still bound: its objects' destructors reach it.
@@ -104,34 +122,26 @@ int VelmoraProgram(shared::HookLibrary& hooks, shared::RemoteLibrary& remote) {
 }
 
 // ---- what the tools ask of the program ----
-// The tool window, the pickers, DirectInput, the page sorter, the editor and
-// Media Center are rooms of their own that join the program with their
-// issues; until then a screen tool runs without a window, capture falls back
-// on the hook library's cursor lock, and nothing needs to make room.
+// DirectInput, the page sorter and the editor are rooms of their own that join
+// the program with their issues; until then capture falls back on the hook
+// library's cursor lock, and nothing of theirs needs to make room.
 
-void Program::AttachToolWindow(tool::TTool&) {}
-void Program::ReleaseToolWindow(tool::TTool&) {}
-void Program::StepColorPicker(bool) {}
-void Program::StepWidthPicker(bool) {}
+void Program::AttachToolWindow(tool::TTool& tool) { toolwindow::AttachToolWindow(tool); }
+void Program::ReleaseToolWindow(tool::TTool& tool) { toolwindow::DetachToolWindow(tool); }
+void Program::StepColorPicker(bool forward) { toolwindow::StepColorPicker(forward); }
+void Program::StepWidthPicker(bool forward) { toolwindow::StepWidthPicker(forward); }
 bool Program::StartMouseCapture() { return false; }
 void Program::StopMouseCapture() {}
 
-void Program::LockCursor(platform::Point at) {
-  if (shared::MouseHookSharedData* d = HookData()) {
-    d->LockPoint = {at.x, at.y};
-    d->CursorLocked = 1;
-  }
-}
+void Program::LockCursor(platform::Point at) { LockHookCursor(at); }
+void Program::UnlockCursor() { UnlockHookCursor(); }
 
-void Program::UnlockCursor() {
-  if (shared::MouseHookSharedData* d = HookData()) d->CursorLocked = 0;
-}
+// DirectInput's relative motion joins with the input intake.
+std::optional<platform::Point> Program::ReadRelativeMotion() { return std::nullopt; }
 
 void Program::UpdateHookState(tool::HookStateMode mode) { app::UpdateHookState(mode); }
 
-void Program::QuietHooksUntil(platform::Tick due) {
-  if (shared::MouseHookSharedData* d = HookData()) d->QuietUntil = due;
-}
+void Program::QuietHooksUntil(platform::Tick due) { app::QuietHooksUntil(due); }
 
 void Program::StartHiResTimer(int interval, int resolution) {
   hooks_.StartHiResTimer(static_cast<std::uint32_t>(interval), static_cast<std::uint32_t>(resolution),
@@ -141,13 +151,30 @@ void Program::StartHiResTimer(int interval, int resolution) {
 void Program::StopHiResTimer() { hooks_.StopHiResTimer(); }
 bool Program::ClosePageSorter() { return false; }
 bool Program::HideEditorForTool() { return false; }
-bool Program::MediaCenterFillsScreen() { return false; }
-void Program::ShrinkMediaCenter() {}
+bool Program::MediaCenterFillsScreen() { return toolwindow::MediaCenterFillsScreen(); }
+void Program::ShrinkMediaCenter() { toolwindow::ShrinkMediaCenter(); }
 void Program::RefreshToolButton(tool::TTool&) {}
+
+// ---- what the tool windows ask ----
+// The drawing board's pages and its sorter join here with the drawing board;
+// until then the shared window has no page to start at or to store.
+
+void Program::SharedWindowOpened() {}
+void Program::StorePageBeforeExit() {}
+void Program::TogglePageSorter() {}
+
+// Media Center leaves full screen on Alt+Enter, which it takes while it has
+// the keyboard: the command tools' key sender presses it there.
+void Program::SendAltEnter(int holdMs) {
+  tools::common::SendKeyCombination(platform::os().windows().Foreground(), shared::ModAlt, 0x0D, holdMs);
+}
 
 // ---- what the forms ask ----
 
-platform::WindowHandle Program::ConfigurationWindow() { return {}; }
+platform::WindowHandle Program::ConfigurationWindow() {
+  config::TConfigForm* window = config::ConfigForm();
+  return window ? window->Window() : platform::WindowHandle{};
+}
 
 void Program::HelpRequested() {
   // While a tool is active there is only a beep; the program has no help file
@@ -159,8 +186,7 @@ void Program::HelpRequested() {
   platform::os().diagnostics().Note("help", "requested");
 }
 
-// The preferences' state events reach the preference controls once they exist.
-void Program::StateEvent(int) {}
+void Program::StateEvent(int code) { config::NotifyState(code); }
 
 // ---- what the profile asks ----
 
@@ -168,5 +194,19 @@ void Program::StateEvent(int) {}
 void Program::CreateTriggersForButtons() {}
 
 void Program::ProfileChanged() { app::UpdateHookState(tool::HookRefresh); }
+
+// ---- what the configuration window asks ----
+
+// The remote-device library is the program's own, like the hook library.
+void Program::TerminateRemote() {
+  if (State().remote) State().remote->TerminateRemote();
+}
+
+// The tool palette joins the configuration window with the editor.
+void Program::ToolPaletteChanged() { platform::os().diagnostics().Note("config", "tool palette no handler"); }
+
+// ---- what the toolbars ask ----
+
+void Program::PublishToolbarRect(platform::Rect r) { app::PublishToolbarRect(r); }
 
 }  // namespace app

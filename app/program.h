@@ -6,16 +6,24 @@
 #include <memory>
 
 #include "base/program_state.h"
+#include "config/config_host.h"
 #include "forms/forms_host.h"
 #include "platform/resources.h"
 #include "profile/profile.h"
 #include "shared/hook_library.h"
 #include "shared/remote_library.h"
 #include "tool/tool_host.h"
+#include "tools/toolbar/toolbar_host.h"
+#include "toolwindow/toolwindow_host.h"
 
 namespace app {
 
-class Program final : private tool::ToolHost, private forms::FormsHost, private profile::ProfileHost {
+class Program final : private tool::ToolHost,
+                      private toolwindow::ToolWindowHost,
+                      private forms::FormsHost,
+                      private profile::ProfileHost,
+                      private tools::toolbar::ToolbarHost,
+                      private config::ConfigHost {
  public:
   // `resources` may be none: the program then runs without pictures or
   // cursors; `remote` may be none: it then never sees the hand-held device.
@@ -39,6 +47,7 @@ class Program final : private tool::ToolHost, private forms::FormsHost, private 
   void StopMouseCapture() override;
   void LockCursor(platform::Point at) override;
   void UnlockCursor() override;
+  std::optional<platform::Point> ReadRelativeMotion() override;
   void UpdateHookState(tool::HookStateMode mode) override;
   void QuietHooksUntil(platform::Tick due) override;
   void StartHiResTimer(int interval, int resolution) override;
@@ -48,6 +57,11 @@ class Program final : private tool::ToolHost, private forms::FormsHost, private 
   bool MediaCenterFillsScreen() override;
   void ShrinkMediaCenter() override;
   void RefreshToolButton(tool::TTool& tool) override;
+  // toolwindow::ToolWindowHost
+  void SharedWindowOpened() override;
+  void StorePageBeforeExit() override;
+  void TogglePageSorter() override;
+  void SendAltEnter(int holdMs) override;
   // forms::FormsHost
   platform::WindowHandle ConfigurationWindow() override;
   void HelpRequested() override;
@@ -55,6 +69,11 @@ class Program final : private tool::ToolHost, private forms::FormsHost, private 
   // profile::ProfileHost
   void CreateTriggersForButtons() override;
   void ProfileChanged() override;
+  // config::ConfigHost
+  void TerminateRemote() override;
+  void ToolPaletteChanged() override;
+  // tools::toolbar::ToolbarHost
+  void PublishToolbarRect(platform::Rect r) override;
 
   shared::HookLibrary& hooks_;
   std::unique_ptr<base::ProgramState> state_;

@@ -20,6 +20,10 @@ std::string LowerCase(std::string_view s) {
   return out;
 }
 
+void AppendLowerCase(std::string& out, std::string_view s) {
+  for (char c : s) out += Lower(c);
+}
+
 bool SameText(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)

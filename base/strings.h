@@ -9,6 +9,8 @@ namespace base {
 
 std::string UpperCase(std::string_view s);
 std::string LowerCase(std::string_view s);
+// Appends s folded to lower case (no allocation once out has room).
+void AppendLowerCase(std::string& out, std::string_view s);
 // Equal without regard to letter case (names, paths).
 bool SameText(std::string_view a, std::string_view b);
 inline bool SamePath(std::string_view a, std::string_view b) { return SameText(a, b); }

@@ -16,7 +16,7 @@ class ProgramSteps;
 namespace catalogue {
 
 struct CatalogueEntry {
-  std::string Text;  // the prototype's Description when it was added
+  std::string Text;  // the prototype's Description once its preset is applied
   tool::ToolPtr Tool;      // the prototype, owned here
 };
 

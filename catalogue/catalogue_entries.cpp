@@ -2,6 +2,7 @@
 
 #include "catalogue/T_factory.h"
 #include "resources/stock_icons.h"
+#include "text/A_translate.h"
 #include "tools/slideshow/t_powerpoint.h"
 #include "tools/command/t_browser.h"
 #include "tools/command/t_keybd.h"
@@ -26,6 +27,8 @@ void Add(TFactoryTool& f, int category, std::string_view className, Preset prese
   if (!tool) return;
   preset(*tool);
   tool->Refresh();
+  // The list shows the entry as its settings now make it.
+  f.Categories[static_cast<std::size_t>(category)].Entries.back().Text = tool->Description;
 }
 
 void Add(TFactoryTool& f, int category, std::string_view className) { f.AddEntry(category, className); }
@@ -64,8 +67,10 @@ using tools::command::TWinCommandTool;
 }  // namespace
 
 void BuildCatalogue(TFactoryTool& f) {
-  // Category names pass through the translator when it exists; all share one icon.
-  int c = f.AddCategory("General", resources::tb_Pen);
+  // Category names are translated here (AddCategory takes them translated);
+  // all share one icon.
+  auto T = [](const char* name) { return text::Translate(name); };
+  int c = f.AddCategory(T("General"), resources::tb_Pen);
   Add(f, c, "TProgTool");
   Add(f, c, "TConfigTool");
   Add(f, c, "TChangeConfigTool");
@@ -82,11 +87,11 @@ void BuildCatalogue(TFactoryTool& f) {
     t.InkWidth = 12;
   });
 
-  c = f.AddCategory("Internet", resources::tb_Pen);
+  c = f.AddCategory(T("Internet"), resources::tb_Pen);
   AddCommands<tools::command::TBrowserTool>(f, c, "TBrowserTool", 0xFFFF, 15);
   ConfigurableOnlyForCommand<tools::command::TBrowserTool>(f, c, 1);
 
-  c = f.AddCategory("Powerpoint", resources::tb_Pen);
+  c = f.AddCategory(T("Powerpoint"), resources::tb_Pen);
   Add<tools::screen::TPenTool>(f, c, "TPenTool", [](tools::screen::TPenTool& t) {
     t.PowerPen = true;
     t.InkColor = 0x0040BF;
@@ -99,7 +104,7 @@ void BuildCatalogue(TFactoryTool& f) {
   AddCommandRange<tools::slideshow::TPowerpointTool>(f, c, "TPowerpointTool", 1, 6);
   ConfigurableOnlyForCommand<tools::slideshow::TPowerpointTool>(f, c, 1);
 
-  c = f.AddCategory("Presentation", resources::tb_Pen);
+  c = f.AddCategory(T("Presentation"), resources::tb_Pen);
   Add(f, c, "TDrawboardTool");  // refused by the factory
   Add(f, c, "TClearTool");
   Add<tools::screen::TClockTimerTool>(f, c, "TClockTimerTool", [](tools::screen::TClockTimerTool& t) { t.ClockMode = 0; });
@@ -118,12 +123,12 @@ void BuildCatalogue(TFactoryTool& f) {
   Add(f, c, "TLaserTool");
   Add(f, c, "TWordstampTool");
 
-  c = f.AddCategory("Media", resources::tb_Pen);
+  c = f.AddCategory(T("Media"), resources::tb_Pen);
   for (int v = 0; v <= 2; ++v) Add<tools::command::TVolumeTool>(f, c, "TVolumeTool", [v](tools::command::TVolumeTool& t) { t.VolumeCommand = v; });
   AddCommandRange<tools::command::TMediaCommandTool>(f, c, "TMediaCommandTool", 0, 5);
   Add(f, c, "TShowVideoTool");
 
-  c = f.AddCategory("Input", resources::tb_Pen);
+  c = f.AddCategory(T("Input"), resources::tb_Pen);
   Add(f, c, "TCenterTool");
   Add(f, c, "TKeybdTool");
   Add<tools::command::TKeybdTool>(f, c, "TKeybdTool", [](tools::command::TKeybdTool& t) { t.KeyboardType = 2; });
@@ -131,10 +136,10 @@ void BuildCatalogue(TFactoryTool& f) {
   AddCommands<tools::command::TKeyCommandTool>(f, c, "TKeyCommandTool", 31, 9);
   AddCommands<tools::command::TMouseCommandTool>(f, c, "TMouseCommandTool", 5, 5);
 
-  c = f.AddCategory("Windows", resources::tb_Pen);
+  c = f.AddCategory(T("Windows"), resources::tb_Pen);
   AddCommands<tools::command::TWinCommandTool>(f, c, "TWinCommandTool", 98303, 16);
 
-  c = f.AddCategory("MCE Navigation", resources::tb_Pen);
+  c = f.AddCategory(T("MCE Navigation"), resources::tb_Pen);
   AddCommands<tools::command::TMCECommandTool>(f, c, "TMCECommandTool", 15, 30);
   Add<tools::command::TKeybdTool>(f, c, "TKeybdTool", [](tools::command::TKeybdTool& t) {
     t.KeyboardType = 3;
@@ -143,10 +148,10 @@ void BuildCatalogue(TFactoryTool& f) {
   });
   AddCommands<tools::command::TMCECommandTool>(f, c, "TMCECommandTool", 48, 30);
 
-  c = f.AddCategory("MCE Transport", resources::tb_Pen);
+  c = f.AddCategory(T("MCE Transport"), resources::tb_Pen);
   AddCommandRange<tools::command::TMCECommandTool>(f, c, "TMCECommandTool", 10, 18);
 
-  c = f.AddCategory("MCE AV", resources::tb_Pen);
+  c = f.AddCategory(T("MCE AV"), resources::tb_Pen);
   Add(f, c, "TSuperVolTool");
   AddCommandRange<tools::command::TMCECommandTool>(f, c, "TMCECommandTool", 19, 30);
 }

@@ -84,12 +84,15 @@ timeout 10 wineserver -p 2>/dev/null
 
 winpath() { echo "Z:$(tr / '\\' <<<"$1")"; }
 probe() { WINEDEBUG=-all timeout 40 wine "$PROBE" "$@" 2>>"$WORK/probe.err" | tr -d '\r'; return "${PIPESTATUS[0]}"; }
-# Debugger output of the program under test, one string a line.
-debug_strings() { sed -n 's/^.*:debugstr:OutputDebugStringA "\(.*\)"$/\1/p' "$WORK/first.err"; }
-wait_debug_string() {  # TEXT SECONDS
+# Debugger output of the program under test (or of the given stderr file), one string a line.
+debug_strings() {
+  local file=${1:-$WORK/first.err}
+  [[ -f $file ]] && sed -n 's/^.*:debugstr:OutputDebugStringA "\(.*\)"$/\1/p' "$file"
+}
+wait_debug_string() {  # TEXT SECONDS [STDERR-FILE]
   local end=$((SECONDS + $2))
   while ((SECONDS < end)); do
-    debug_strings | grep -qxF "$1" && return 0
+    debug_strings "${3:-}" | grep -qxF "$1" && return 0
     sleep 0.2
   done
   return 1
@@ -108,13 +111,31 @@ if [[ -f $PLATFORM_CHECK ]]; then
   WINEDEBUG=-all timeout 60 wine "$PLATFORM_CHECK" 'C:\velmora check' -DEBUG 2>"$WORK/vplatform.err" |
     tr -d '\r' >"$WORK/vplatform.out"
   status=${PIPESTATUS[0]}
+  # Every group says "begin NAME" and then "ok NAME" or "FAIL NAME: why"; the
+  # run ends with "vplatform done". A group without a result, a run without the
+  # last line or an exit status the groups do not explain is a failure too.
+  declare -A begun=()
+  vfailed=0
   while IFS= read -r line; do
     case $line in
-      "ok "*) ok "${line#ok }" ;;
-      "FAIL "*) line=${line#FAIL }; fail "${line%%: *}" "${line#*: }" ;;
+      "begin "*) key=${line#begin }; begun[$key]=1 ;;
+      "ok "*) key=${line#ok }; begun[$key]=0; ok "$key" ;;
+      "FAIL "*) line=${line#FAIL }; key=${line%%: *}; begun[$key]=0; vfailed=1; fail "$key" "${line#*: }" ;;
+      "note "*) echo "$line" ;;
     esac
   done <"$WORK/vplatform.out"
-  ((status == 124)) && fail "platform checks" "vplatform still running after 60 s"
+  # (Marked rather than unset: unset would parse a quote in a group's name.)
+  for group in "${!begun[@]}"; do
+    [[ ${begun[$group]} == 1 ]] || continue
+    fail "$group" "began but gave no result (vplatform ended with status $status)"
+  done
+  if ((status == 124)); then
+    fail "platform checks" "vplatform still running after 60 s"
+  elif ! grep -qx 'vplatform done' "$WORK/vplatform.out"; then
+    fail "platform checks" "vplatform did not finish (status $status; see $WORK/vplatform.err)"
+  elif ((status != 0 && vfailed == 0)); then
+    fail "platform checks" "vplatform ended with status $status though every group passed"
+  fi
 else
   fail "platform checks" "$PLATFORM_CHECK not built"
 fi
@@ -197,14 +218,49 @@ if [[ ! -f $PROGRAM ]]; then fail start "$PROGRAM not built"; finish; fi
 # top-left hotspot, each bound to a tool that ends as soon as it starts, so
 # that no active tool mutes the hooks between two checks.
 HOOK_CODES=(3020 3001 3240 3090)
+# Device codes for the command tools: a keystroke (Ctrl+Shift+F6: row 53,
+# Shift and Ctrl), a clipboard text and a left click; for the slide show:
+# "Next Slide" bound (so the program looks once a second), start-stop and
+# next slide; and the pen (a screen tool with a window) on Ctrl+F10, 3241,
+# for the tool window checks.
+CLIP_TEXT="Velmora clipboard check = ok"
+PEN_CODE=3241
+ZOOM_CODE=3242
+REVEAL_CODE=3243
+REVEAL_COLOR=4227136  # 0x408040: the same word as 0x00BBGGRR and as the screen's 0x00RRGGBB
+TOOLBAR_CODE=205
 {
   echo "[Trigger Count]"
-  echo "TriggerCount=${#HOOK_CODES[@]}"
+  echo "TriggerCount=$((${#HOOK_CODES[@]} + 11))"
   echo "[Triggers]"
   for k in "${!HOOK_CODES[@]}"; do
     echo "${k}_ID=${HOOK_CODES[k]}"
     echo "${k}__#T=TBasicTool"
   done
+  k=${#HOOK_CODES[@]}
+  printf '%s\n' "${k}_ID=200" "${k}__#T=TKeystrokeTool" "${k}__K=53" "${k}__S=3"
+  k=$((k + 1))
+  printf '%s\n' "${k}_ID=201" "${k}__#T=TClipboardTool" "${k}__ClipText=$CLIP_TEXT"
+  k=$((k + 1))
+  printf '%s\n' "${k}_ID=202" "${k}__#T=TMouseCommandTool" "${k}__ma=0"
+  k=$((k + 1))
+  printf '%s\n' "${k}_ID=4200" "${k}__#T=TBasicTool"
+  k=$((k + 1))
+  printf '%s\n' "${k}_ID=203" "${k}__#T=TPPRunToggleTool"
+  k=$((k + 1))
+  printf '%s\n' "${k}_ID=204" "${k}__#T=TPowerpointTool" "${k}__Command=2"
+  k=$((k + 1))
+  printf '%s\n' "${k}_ID=$PEN_CODE" "${k}__#T=TPenTool"
+  # The zoom (2x, at once) and hide and reveal (a colour cover lifted downward).
+  k=$((k + 1))
+  printf '%s\n' "${k}_ID=$ZOOM_CODE" "${k}__#T=TZoomTool" "${k}__S=0" "${k}__I=1"
+  k=$((k + 1))
+  printf '%s\n' "${k}_ID=$REVEAL_CODE" "${k}__#T=TBlankTool" "${k}__S=0" "${k}__D=1" "${k}__C=$REVEAL_COLOR"
+  # A toolbar of two buttons in the top-left corner, the pen on its first.
+  k=$((k + 1))
+  printf '%s\n' "${k}_ID=$TOOLBAR_CODE" "${k}__#T=TTabBarTool" "${k}__ToolbarNum=0" "${k}__NumCols=2" "${k}__LL=0"
+  k=$((k + 1))
+  printf '%s\n' "${k}_ID=6561" "${k}__#T=TPenTool"
 } >"$WORK/hooks.kvx"
 # +setupapi shows each HID enumeration of the remote-device library's retries.
 WINEDEBUG=-all,+debugstr,+setupapi wine "$PROGRAM" "$(winpath "$WORK/hooks.kvx")" -DEBUG >"$WORK/first.out" 2>"$WORK/first.err" &
@@ -241,6 +297,14 @@ elif [[ $section != 4060 && $section != 4096 && $section != unknown ]]; then
 else
   ok "shared block size"
 fi
+# The window exists before the start-up sequence writes it into the block:
+# look again for a bounded time.
+end=$((SECONDS + 10))
+while [[ $block == region* ]] && (( first != hwnd )) && ((SECONDS < end)); do
+  sleep 0.2
+  block=$(probe read-block "$BLOCK" 4060)
+  read -r _ region _ section _ first _ larger <<<"$block"
+done
 if [[ $block == region* ]] && (( first == hwnd )); then
   ok "shared block names the control window"
 else
@@ -330,24 +394,31 @@ HOOK_CHECKS=("swipe up reports 102 3020" "swipe arrow shows while the button is 
              "desktop pixels restored after the swipe arrow" "swipe press and release kept from the window"
              "held right press reports 102 3001" "held press and its release kept from the window"
              "bound keystroke reports 103 3240" "bound keystroke kept from the window"
-             "Esc reports 106" "Esc reaches the window" "top-left hotspot reports 101 3090 once")
+             "Esc reports 106" "Esc reaches the window" "top-left hotspot reports 101 3090 once"
+             "keystroke tool sends Ctrl+Shift+F6 with scan codes to the window in front"
+             "clipboard tool puts its text on the clipboard" "mouse command clicks at the pointer"
+             "slide-show tools and slide events do nothing without the application's automation")
 count_debug() { debug_strings | grep -cxF "$1"; }
-target_mark() { wc -l <"$TARGET_LOG"; }
-target_since() { tail -n +"$(($1 + 1))" "$TARGET_LOG"; }  # MARK: the lines written after it
-# Input reaches the window in the order it was made, so a plain move to a
-# position of its own, once logged, shows that everything before it was
-# handed over or swallowed for good.
-target_sync() {  # X Y
+# A recording window's log: its length now (a mark), the lines written after a
+# mark, and a sync: input reaches the window in the order it was made, so a
+# plain move to a position of its own, once logged, shows that everything
+# before it was handed over or swallowed for good.
+log_mark() { wc -l <"$1"; }
+log_since() { tail -n +"$(($2 + 1))" "$1"; }  # LOG MARK
+log_sync() {  # LOG X Y
   local mark end
-  mark=$(target_mark)
-  probe send-input "move:$1,$2" >/dev/null
+  mark=$(log_mark "$1")
+  probe send-input "move:$2,$3" >/dev/null
   end=$((SECONDS + 5))
   while ((SECONDS < end)); do
-    target_since "$mark" | grep -qE "^(0200|00A0) [0-9A-F]+ $1 $2\$" && return 0
+    log_since "$1" "$mark" | grep -qE "^(0200|00A0) [0-9A-F]+ $2 $3\$" && return 0
     sleep 0.2
   done
   return 1
 }
+target_mark() { log_mark "$TARGET_LOG"; }
+target_since() { log_since "$TARGET_LOG" "$1"; }  # MARK: the lines written after it
+target_sync() { log_sync "$TARGET_LOG" "$@"; }    # X Y
 # Right-button messages: down, up, double click (client and non-client) and
 # the context menu a right release makes.
 right_messages() { grep -E '^(0204|0205|0206|00A4|00A5|00A6|007B) '; }
@@ -483,15 +554,290 @@ if ((hooks_ready)); then
   # it, the per-call mapping of the block included. A figure, never a check.
   timing=$(probe time-mouse-proc "$(winpath "$BUILD/bin/Kinhook.dll")" "$BLOCK" 20000 500,300 501,300)
   echo "note MouseProc, plain move under Wine: ${timing:-no figure}"
+  # KINHOOK_COMPARE=path/to/another/Kinhook.dll times that one too, in the same
+  # run and against the same block: a before-and-after figure.
+  if [[ -n ${KINHOOK_COMPARE:-} && -f $KINHOOK_COMPARE ]]; then
+    cp "$KINHOOK_COMPARE" "$WORK/KinhookCompare.dll"
+    timing=$(probe time-mouse-proc "$(winpath "$WORK/KinhookCompare.dll")" "$BLOCK" 20000 500,300 501,300)
+    echo "note MouseProc of $KINHOOK_COMPARE, plain move under Wine: ${timing:-no figure}"
+  fi
+
+  # ---- command tools, fired as device buttons (command 100) ----
+  # The recording window is the program the presenter works in: the control
+  # window's foreground tracking made it the target of the tools.
+  target_keys() { target_since "$1" | grep -E '^010[0-5] ' | awk '{print $1, $2, $5, $6}' | tr '\n' '|'; }
+  mark=$(target_mark)
+  probe post TMainForm 0x46E 100 200 >/dev/null
+  # The exact sequence, with the layout's scan codes: Shift 2A, Ctrl 1D, F6 40.
+  want='0100 0010 sc 2A|0100 0011 sc 1D|0100 0075 sc 40|0101 0075 sc 40|0101 0011 sc 1D|0101 0010 sc 2A|'
+  end=$((SECONDS + 5))
+  while ((SECONDS < end)) && [[ $(target_keys "$mark") != "$want" ]]; do sleep 0.2; done
+  if [[ $(target_keys "$mark") == "$want" ]]; then
+    ok "keystroke tool sends Ctrl+Shift+F6 with scan codes to the window in front"
+  else
+    fail "keystroke tool sends Ctrl+Shift+F6 with scan codes to the window in front" \
+      "the window got: $(target_keys "$mark") (command: $(debug_strings | grep -c 'Velmora: command 100 200 handled'))"
+  fi
+  # The same tool bound to device button 200 in click mode, pressed and released
+  # as the remote-device library delivers them: sent, synchronously.
+  mark=$(target_mark)
+  probe send TMainForm 0x464 200 0 >/dev/null
+  probe send TMainForm 0x465 200 0 >/dev/null
+  end=$((SECONDS + 5))
+  while ((SECONDS < end)) && [[ $(target_keys "$mark") != "$want" ]]; do sleep 0.2; done
+  if [[ $(target_keys "$mark") == "$want" ]]; then
+    ok "device button 200 (sent 0x464/0x465) fires its keystroke tool once"
+  else
+    fail "device button 200 (sent 0x464/0x465) fires its keystroke tool once" "the window got: $(target_keys "$mark")"
+  fi
+  probe post TMainForm 0x46E 100 201 >/dev/null
+  wait_debug_string "Velmora: command 100 201 handled" 5
+  clip=$(probe clipboard-text)
+  if [[ $clip == "$CLIP_TEXT" ]]; then
+    ok "clipboard tool puts its text on the clipboard"
+  else
+    fail "clipboard tool puts its text on the clipboard" "the clipboard holds: ${clip:-nothing}"
+  fi
+  target_sync 300 300
+  mark=$(target_mark)
+  probe post TMainForm 0x46E 100 202 >/dev/null
+  end=$((SECONDS + 5))
+  while ((SECONDS < end)) && ! target_since "$mark" | grep -qE '^0202 0000 300 300$'; do sleep 0.2; done
+  clicks=$(target_since "$mark" | grep -E '^020[1-3] ' | tr '\n' '|')
+  if [[ $clicks == "0201 0001 300 300|0202 0000 300 300|" ]]; then
+    ok "mouse command clicks at the pointer"
+  else
+    fail "mouse command clicks at the pointer" "the window got: ${clicks:-nothing}"
+  fi
+
+  # ---- the slide show, with a window of the application's class but no
+  # automation behind it (Wine has no such application) ----
+  PP_LOG=$WORK/pp.log
+  : >"$PP_LOG"
+  WINEDEBUG=-all timeout 30 wine "$PROBE" target-window PP12FrameClass "$(winpath "$PP_LOG")" 20 \
+    820 0 1020 200 >/dev/null 2>&1 &
+  PP_PID=$!
+  end=$((SECONDS + 15))
+  while ((SECONDS < end)) && ! grep -qx ready "$PP_LOG"; do sleep 0.2; done
+  before=$(debug_strings | grep -c '^Velmora: command 104 ')
+  probe post TMainForm 0x46E 100 203 >/dev/null
+  probe post TMainForm 0x46E 100 204 >/dev/null
+  handled=0
+  wait_debug_string "Velmora: command 100 204 handled" 5 && handled=1
+  sleep 2.5  # two looks at the show by the one-second timer
+  after=$(debug_strings | grep -c '^Velmora: command 104 ')
+  probe post TMainForm 0x46E 100 201 >/dev/null
+  if ! grep -qx ready "$PP_LOG"; then
+    fail "slide-show tools and slide events do nothing without the application's automation" \
+      "the window of the application's class did not come up"
+  elif ((handled == 0)); then
+    fail "slide-show tools and slide events do nothing without the application's automation" \
+      "the slide-show tools were not handled: $(debug_strings | grep '^Velmora: command 100' | tr '\n' '|')"
+  elif ((after != before)); then
+    fail "slide-show tools and slide events do nothing without the application's automation" \
+      "slide events were reported: $(debug_strings | grep '^Velmora: command 104' | tr '\n' '|')"
+  elif ! wait_debug_count "Velmora: command 100 201 handled" 2 5; then
+    fail "slide-show tools and slide events do nothing without the application's automation" \
+      "the program stopped answering after the slide-show tools"
+  else
+    ok "slide-show tools and slide events do nothing without the application's automation"
+  fi
+  probe post PP12FrameClass 0x10 0 0 >/dev/null
+  wait_pid "$PP_PID" 10 >/dev/null
 
   probe post "$TARGET_CLASS" 0x10 0 0 >/dev/null
   wait_pid "$TARGET_PID" 10 >/dev/null && TARGET_PID=""
 fi
+# ---- the tool window ----
+# A screen tool's window over another program's window (a plain grey one that
+# logs what reaches it): the screen's pixels do not change as the window
+# appears (it shows the frozen screen), the mouse goes to the tool and not to
+# the window beneath, a right click ends the tool, and close mode 1 gives the
+# screen back. The pen is fired with command 103 (as its keystroke would).
+BENEATH_CLASS=VelmoraBeneath
+BENEATH_LOG=$WORK/beneath.log
+FROZEN_AREA=(100 100 300 300)
+beneath_mark() { log_mark "$BENEATH_LOG"; }
+beneath_since() { log_since "$BENEATH_LOG" "$1"; }
+beneath_sync() { log_sync "$BENEATH_LOG" "$@"; }  # X Y
+start_beneath() {  # starts the window beneath; 0 when it is up and takes input
+  : >"$BENEATH_LOG"
+  WINEDEBUG=-all timeout 90 wine "$PROBE" target-window "$BENEATH_CLASS" "$(winpath "$BENEATH_LOG")" 80 \
+    0 0 800 700 >"$WORK/beneath.out" 2>"$WORK/beneath.err" &
+  TARGET_PID=$!
+  local end=$((SECONDS + 15))
+  while ((SECONDS < end)) && ! grep -qx ready "$BENEATH_LOG"; do sleep 0.2; done
+  grep -qx ready "$BENEATH_LOG" && beneath_sync 402 500
+}
+stop_beneath() {
+  probe post "$BENEATH_CLASS" 0x10 0 0 >/dev/null
+  wait_pid "$TARGET_PID" 10 >/dev/null && TARGET_PID=""
+}
+TOOL_CHECKS=("tool window covers the tool area on top" "tool window shows the frozen screen"
+             "tool window takes the mouse, not the window beneath" "close mode 1 gives the screen back")
+if [[ ${2:-} == --standin ]]; then
+  for c in "${TOOL_CHECKS[@]}"; do echo "skip $c: the stand-in program has no tools"; done
+elif ! start_beneath; then
+  for c in "${TOOL_CHECKS[@]}"; do fail "$c" "the window beneath did not come up or take input"; done
+  stop_beneath
+else
+  probe capture-screen "${FROZEN_AREA[@]}" "$(winpath "$WORK/frozen-before.raw")" >/dev/null
+  probe post TMainForm 0x46E 103 $PEN_CODE >/dev/null
+  if wait_debug_string "Velmora: tool start TPenTool" 10; then
+    place=$(probe window-place TToolForm)
+    if [[ $place == "0 0 1024 768 visible topmost" ]]; then
+      ok "${TOOL_CHECKS[0]}"
+    else
+      fail "${TOOL_CHECKS[0]}" "TToolForm: ${place:-no answer}"
+    fi
+    frozen=$(probe compare-screen "${FROZEN_AREA[@]}" "$(winpath "$WORK/frozen-before.raw")")
+    if [[ $frozen == same ]]; then
+      ok "${TOOL_CHECKS[1]}"
+    else
+      fail "${TOOL_CHECKS[1]}" "the area under the new window: ${frozen:-no answer}"
+    fi
+    mark=$(beneath_mark)
+    probe send-input move:200,200 sleep:50 down:left sleep:50 up:left sleep:100 down:right sleep:50 up:right \
+      sleep:100 >/dev/null
+    if ! wait_debug_string "Velmora: tool deactivate TPenTool" 5; then
+      fail "${TOOL_CHECKS[2]}" "a right click over the tool window did not end the pen"
+    elif ! beneath_sync 403 500; then
+      fail "${TOOL_CHECKS[2]}" "the window beneath takes no input after the tool ended"
+    elif seen=$(beneath_since "$mark" | grep -E '^020[1-6] ') && [[ -n $seen ]]; then
+      fail "${TOOL_CHECKS[2]}" "the window beneath got: $(tr '\n' '|' <<<"$seen")"
+    else
+      ok "${TOOL_CHECKS[2]}"
+    fi
+    # The window goes a moment after it hides; the screen must show what lies beneath.
+    probe wait-gone TToolForm 5 >/dev/null
+    back=$(probe compare-screen "${FROZEN_AREA[@]}" "$(winpath "$WORK/frozen-before.raw")")
+    place=$(probe window-place TToolForm)
+    if wait_debug_string "Velmora: toolwindow private released by close mode 1" 2 && [[ $back == same && $place == none ]]; then
+      ok "${TOOL_CHECKS[3]}"
+    else
+      fail "${TOOL_CHECKS[3]}" "area: ${back:-no answer}; TToolForm: ${place:-no answer}"
+    fi
+  else
+    for c in "${TOOL_CHECKS[@]}"; do fail "$c" "the pen did not start on command 103 $PEN_CODE"; done
+  fi
+  stop_beneath
+fi
+# ---- zoom and hide and reveal, by pixels ----
+# Over the window beneath (grey, 800 x 700, its corner in view) the zoom at
+# once magnifies the 512 x 384 source around the pointer at (800, 700),
+# pushed inside the 1024 x 768 screen to (512, 384): every pixel of the screen
+# must be the frozen screen's pixel at (512 + x div 2, 384 + y div 2). Hide
+# and reveal then covers the screen with its colour and, with the pointer
+# moved to row 300, shows the frozen screen above that row and the colour
+# from it down.
+ZR_CHECKS=("zoom 2x replicates the frozen screen around the pointer" "hide and reveal uncovers down to the pointer")
+# after.raw before.raw zoom|reveal: "same" or what differs.
+screen_matches() {
+  python3 - "$1" "$2" "$3" "$REVEAL_COLOR" <<'PY'
+import struct, sys
+after, before, kind, color = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
+W, H = 1024, 768
+a = struct.unpack("<%dI" % (W * H), open(after, "rb").read())
+b = struct.unpack("<%dI" % (W * H), open(before, "rb").read())
+bad = []
+for y in range(H):
+    for x in range(W):
+        if kind == "zoom":
+            want = b[(384 + y // 2) * W + 512 + x // 2]
+        else:
+            want = color if y >= 300 else b[y * W + x]
+        if (a[y * W + x] ^ want) & 0xFFFFFF:
+            bad.append((x, y, a[y * W + x] & 0xFFFFFF, want & 0xFFFFFF))
+print("same" if not bad else "%d pixels differ, first %d,%d: %06X, not %06X" % ((len(bad),) + bad[0]))
+PY
+}
+if [[ ${2:-} == --standin ]]; then
+  for c in "${ZR_CHECKS[@]}"; do echo "skip $c: the stand-in program has no tools"; done
+elif ! start_beneath; then
+  for c in "${ZR_CHECKS[@]}"; do fail "$c" "the window beneath did not come up or take input"; done
+  stop_beneath
+else
+  probe send-input move:800,700 sleep:100 >/dev/null
+  probe capture-screen 0 0 1024 768 "$(winpath "$WORK/zr-before.raw")" >/dev/null
+  probe post TMainForm 0x46E 103 $ZOOM_CODE >/dev/null
+  if wait_debug_string "Velmora: tool start TZoomTool" 10; then
+    sleep 0.5
+    probe capture-screen 0 0 1024 768 "$(winpath "$WORK/zr-zoom.raw")" >/dev/null
+    got=$(screen_matches "$WORK/zr-zoom.raw" "$WORK/zr-before.raw" zoom)
+    [[ $got == same ]] && ok "${ZR_CHECKS[0]}" || fail "${ZR_CHECKS[0]}" "$got"
+    probe send-input down:right sleep:50 up:right sleep:100 >/dev/null
+    wait_debug_string "Velmora: tool deactivate TZoomTool" 5 >/dev/null
+    probe wait-gone TToolForm 5 >/dev/null
+  else
+    fail "${ZR_CHECKS[0]}" "the zoom did not start on command 103 $ZOOM_CODE"
+  fi
+  probe send-input move:400,500 sleep:100 >/dev/null
+  probe capture-screen 0 0 1024 768 "$(winpath "$WORK/zr-before.raw")" >/dev/null
+  probe post TMainForm 0x46E 103 $REVEAL_CODE >/dev/null
+  if wait_debug_string "Velmora: tool start TBlankTool" 10; then
+    probe send-input move:400,300 sleep:300 >/dev/null
+    probe capture-screen 0 0 1024 768 "$(winpath "$WORK/zr-reveal.raw")" >/dev/null
+    got=$(screen_matches "$WORK/zr-reveal.raw" "$WORK/zr-before.raw" reveal)
+    [[ $got == same ]] && ok "${ZR_CHECKS[1]}" || fail "${ZR_CHECKS[1]}" "$got"
+    probe send-input down:right sleep:50 up:right sleep:100 >/dev/null
+    wait_debug_string "Velmora: tool deactivate TBlankTool" 5 >/dev/null
+    probe wait-gone TToolForm 5 >/dev/null
+  else
+    fail "${ZR_CHECKS[1]}" "hide and reveal did not start on command 103 $REVEAL_CODE"
+  fi
+  stop_beneath
+fi
+# ---- the floating toolbar ----
+# Its window is found by class at the top (unowned), on top of the others; a
+# click on its first button ends it and starts that button's pen half a second
+# later.
+TOOLBAR_CHECKS=("toolbar shows in its corner on top" "a toolbar button's click runs its tool")
+if [[ ${2:-} == --standin ]]; then
+  for c in "${TOOLBAR_CHECKS[@]}"; do echo "skip $c: the stand-in program has no tools"; done
+else
+  pens=$(debug_strings | grep -cxF "Velmora: tool start TPenTool")
+  probe post TMainForm 0x46E 103 $TOOLBAR_CODE >/dev/null
+  if wait_debug_string "Velmora: toolbar shown at 0,0,72,42" 10; then
+    place=$(probe window-place TTabBar)
+    if [[ $place == "0 0 72 42 visible topmost" ]]; then
+      ok "${TOOLBAR_CHECKS[0]}"
+    else
+      fail "${TOOLBAR_CHECKS[0]}" "TTabBar: ${place:-no answer}"
+    fi
+    probe send-input move:20,21 sleep:50 down:left sleep:50 up:left sleep:100 >/dev/null
+    started=no
+    if wait_debug_string "Velmora: toolbar button 6561 chosen TPenTool" 5; then
+      for _ in $(seq 25); do
+        (($(debug_strings | grep -cxF "Velmora: tool start TPenTool") > pens)) && { started=yes; break; }
+        sleep 0.2
+      done
+    fi
+    if [[ $started == yes ]]; then
+      ok "${TOOLBAR_CHECKS[1]}"
+    else
+      fail "${TOOLBAR_CHECKS[1]}" "no button chosen, or the pen did not start after it"
+    fi
+    # The pen ends by the right button, as ever.
+    probe send-input move:300,300 sleep:50 down:right sleep:50 up:right sleep:100 >/dev/null
+  else
+    for c in "${TOOLBAR_CHECKS[@]}"; do fail "$c" "the toolbar did not show on command 103 $TOOLBAR_CODE"; done
+  fi
+fi
+manifest=$(probe manifest "$(winpath "$PROGRAM")")
+if [[ ${2:-} == --standin ]]; then
+  echo "skip per-monitor DPI awareness: the stand-in program has no manifest"
+elif [[ $manifest == "PerMonitorV2, PerMonitor" ]]; then
+  ok "Velmora.exe declares per-monitor DPI awareness"
+else
+  fail "Velmora.exe declares per-monitor DPI awareness" "manifest: ${manifest:-no answer}"
+fi
+
 # What Wine does not do as Windows does; the simulated desktop covers these
 # (docs/decisions/0002-windows-backend-and-wine-tests.md, "Known Wine differences").
 echo "skip one-click button swap: Wine's injected input ignores SwapMouseButton"
 echo "skip right click on a caption: under Wine it never arrives as 0xA4 (WM_NCRBUTTONDOWN)"
 echo "skip hooks end with a killed program: Wine keeps them; the harness closes the program with 0x432"
+echo "skip slide-show automation with the application: Wine has none; the simulated desktop's fake application covers it"
 
 # ---- shutdown by 0x432 ----
 if probe post TMainForm 0x432 1 0 >/dev/null && probe wait-gone TMainForm 10 >/dev/null; then
@@ -521,6 +867,126 @@ if probe wait-block-gone "$BLOCK" 5 >/dev/null; then
   ok "shared block gone"
 else
   fail "shared block gone" "block still open 5 s after the exit"
+fi
+
+# ---- close mode 0, with a tool that draws ----
+# The harness's VelmoraInk.exe is the same program with one more tool kind: a
+# left press stamps a red square; its window goes with close mode 0. The
+# stamp shows at once, and stays on the screen after the tool ended, until
+# the window beneath takes a click (when it would repaint).
+INK=$BUILD/bin/VelmoraInk.exe
+INK_CHECKS=("a tool's drawing shows in its window at once" "close mode 0 leaves the last picture on the screen"
+            "the picture left goes when the window beneath takes a click")
+pixel_is() {  # X Y RRGGBB SECONDS: the screen shows that colour there within the time
+  local end=$((SECONDS + $4)) got
+  while ((SECONDS < end)); do
+    got=$(probe screen-pixel "$1" "$2")
+    [[ $got == "$3" ]] && return 0
+    sleep 0.2
+  done
+  echo "$got"
+  return 1
+}
+if [[ ! -f $INK ]]; then
+  for c in "${INK_CHECKS[@]}"; do fail "$c" "$INK not built"; done
+else
+  printf '[Trigger Count]\nTriggerCount=1\n[Triggers]\n0_ID=3241\n0__#T=TInkProbeTool\n' >"$WORK/ink.kvx"
+  WINEDEBUG=-all,+debugstr wine "$INK" "$(winpath "$WORK/ink.kvx")" -DEBUG >"$WORK/ink.out" 2>"$WORK/ink.err" &
+  FIRST_PID=$!
+  if ! wait_debug_string "Velmora: startup message loop" 20 "$WORK/ink.err"; then
+    for c in "${INK_CHECKS[@]}"; do fail "$c" "VelmoraInk.exe did not reach its message loop"; done
+  elif ! start_beneath; then
+    for c in "${INK_CHECKS[@]}"; do fail "$c" "the window beneath did not come up or take input"; done
+  else
+    probe post TMainForm 0x46E 103 3241 >/dev/null
+    if ! wait_debug_string "Velmora: tool start TInkProbeTool" 10 "$WORK/ink.err"; then
+      for c in "${INK_CHECKS[@]}"; do fail "$c" "the ink tool did not start on command 103 3241"; done
+    else
+      probe send-input move:150,150 sleep:50 down:left sleep:50 up:left sleep:100 >/dev/null
+      if wait_debug_string "Velmora: ink stamped 150,150" 5 "$WORK/ink.err" && got=$(pixel_is 150 150 FF0000 5) &&
+         got=$(pixel_is 250 250 808080 1); then
+        ok "${INK_CHECKS[0]}"
+      else
+        fail "${INK_CHECKS[0]}" "screen at the stamp or beside it: ${got:-no answer}"
+      fi
+      probe send-input move:400,400 sleep:50 down:right sleep:50 up:right sleep:100 >/dev/null
+      if ! wait_debug_string "Velmora: toolwindow private released by close mode 0" 5 "$WORK/ink.err"; then
+        fail "${INK_CHECKS[1]}" "the ink tool's window was not released by close mode 0"
+        fail "${INK_CHECKS[2]}" "nothing was left to go"
+      else
+        probe wait-gone TToolForm 5 >/dev/null
+        place=$(probe window-place TToolForm)
+        at=$(probe screen-pixel 150 150)
+        beside=$(probe screen-pixel 250 250)
+        if [[ $place == none && $at == FF0000 && $beside == 808080 ]]; then
+          ok "${INK_CHECKS[1]}"
+        else
+          fail "${INK_CHECKS[1]}" "TToolForm: $place; at the stamp $at, beside it $beside"
+        fi
+        probe send-input move:402,500 sleep:50 down:left sleep:50 up:left sleep:100 >/dev/null
+        if got=$(pixel_is 150 150 808080 5); then
+          ok "${INK_CHECKS[2]}"
+        else
+          fail "${INK_CHECKS[2]}" "at the stamp after the click: ${got:-no answer}"
+        fi
+      fi
+    fi
+  fi
+  stop_beneath
+  probe post TMainForm 0x432 1 0 >/dev/null
+  wait_pid "$FIRST_PID" 15 >/dev/null && FIRST_PID=""
+fi
+
+# ---- Config.ini through a session that changes nothing ----
+# A Config.ini with a value off the default for every key the program keeps
+# as read, in the layout the program writes (FirstExecution and TrayIcon as
+# every save writes them, the recent lists holding the profile in use): Windows
+# ends the session, the program saves, and the file must come back byte for
+# byte. Slide-show events stored as off stay off once the configuration window
+# has been set up; a window position outside every monitor is kept.
+PREFS_CHECK="Config.ini unchanged after a session that changes nothing"
+if [[ ${2:-} == --standin ]]; then
+  echo "skip $PREFS_CHECK: the stand-in program keeps no preferences"
+else
+  roaming=$(find "$WINEPREFIX/drive_c/users" -mindepth 3 -maxdepth 3 -path '*/AppData/Roaming' ! -path '*/Public/*' | head -1)
+  config="$roaming/Orvanta Nimbra/Profiles/Config.ini"
+  mkdir -p "$(dirname "$config")" "$WINEPREFIX/drive_c/velmora-e2e"
+  cp "$WORK/hooks.kvx" "$WINEPREFIX/drive_c/velmora-e2e/Kept.kvx"
+  profile='C:\velmora-e2e\Kept.kvx'
+  printf '%s\r\n' "[#C]" SwivoRemoteEnabled=0 SwivoMouseEnabled=1 ShowMCETools=1 "" "[#H]" \
+    "ConfigFileName=$profile" FormLeft=-3000 FormTop=5000 ShowHints=0 ShowTips=0 NextTipNum=7 \
+    StartMinimized=0 TrayIcon=1 AutoConfigure=0 VideoFreezeWarning=1 ForcePrevious=1 HotspotCornerSize=17 \
+    HotspotHoldTime=4750 DeviceButtonsEnabled=1 MouseClicksEnabled=0 RGesturesEnabled=0 \
+    ShakeGesturesEnabled=1 HotspotsEnabled=0 PowerpointEnabled=0 ScheduledEnabled=1 KeystrokesEnabled=0 \
+    GestureSensitivity=3 ShakeSensitivity=8 GestureTrail=0 MonitorNum=1 ShowToolPalette=0 \
+    FirstExecution=0 "RecentProfiles_User0=$profile" "RecentProfiles_All0=$profile" >"$WORK/Config.ini"
+  cp "$WORK/Config.ini" "$config"
+  # An old time stamp shows that the file was written again.
+  touch -d '2001-01-01 00:00' "$config"
+  WINEDEBUG=-all,+debugstr wine "$PROGRAM" -DEBUG >"$WORK/prefs.out" 2>"$WORK/prefs.err" &
+  FIRST_PID=$!
+  end=$((SECONDS + 30))
+  until grep -qF '"Velmora: startup message loop"' "$WORK/prefs.err" || ((SECONDS >= end)); do sleep 0.2; done
+  if ! grep -qF '"Velmora: startup message loop"' "$WORK/prefs.err"; then
+    fail "$PREFS_CHECK" "the program did not reach its message loop within 30 s"
+  else
+    # What Windows sends when the user logs off: the question, then the end.
+    probe post TMainForm 0x11 0 0 >/dev/null
+    probe post TMainForm 0x16 1 0 >/dev/null
+    wait_pid "$FIRST_PID" 15
+    status=$?
+    ((status != 124)) && FIRST_PID=""
+    if ((status != 0)); then
+      fail "$PREFS_CHECK" "the program did not end with code 0 after the session end ($status)"
+    elif [[ ! $config -nt $WORK/hooks.kvx ]]; then
+      fail "$PREFS_CHECK" "Config.ini was not written at the session end"
+    elif cmp -s "$WORK/Config.ini" "$config"; then
+      ok "$PREFS_CHECK"
+    else
+      cp "$config" "$WORK/Config-written.ini"
+      fail "$PREFS_CHECK" "$(diff <(tr -d '\r' <"$WORK/Config.ini") <(tr -d '\r' <"$config") | grep '^[<>]' | tr '\n' ' ')"
+    fi
+  fi
 fi
 
 finish

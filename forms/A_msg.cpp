@@ -44,11 +44,15 @@ void ShowMessage(std::string_view text, bool modal) {
     form->ShowModal();
     return;
   }
+  // However it is closed (OK, its close box, Alt+F4), the window goes: one
+  // left behind would count as open and keep every later message away.
   TMsgForm* raw = form.get();
-  raw->OnClick("btnOK", [raw] {
+  auto free = [raw] {
     auto& list = Modeless();
     std::erase_if(list, [raw](const std::unique_ptr<TMsgForm>& f) { return f.get() == raw; });
-  });
+  };
+  raw->OnClick("btnOK", free);
+  raw->OnClose(free);
   Modeless().push_back(std::move(form));
   raw->Show();
 }

@@ -1,7 +1,10 @@
 #include "forms/f_form.h"
 
+#include <algorithm>
+
 #include "forms/forms_state.h"
 #include "platform/platform.h"
+#include "session/A_prefs.h"
 #include "session/program_window.h"
 #include "shared/event_codes.h"
 #include "text/A_fonts.h"
@@ -20,18 +23,27 @@ void TranslateIfSet(std::string& text) {
 
 }  // namespace
 
-TForm::TForm(platform::FormSpec spec) : spec_(std::move(spec)), id_(State().nextId++) {
-  text::TranslationSection("Form: " + spec_.className);
-  TranslateIfSet(spec_.caption);
+platform::FormFont TForm::ShownFont(const platform::FormSpec& spec) {
   // Every form speaks in the dialog font, which the translation may change;
   // before the fonts exist (the splash) the form keeps its own.
-  if (!text::Fonts().DialogFont.face.empty() && text::Fonts().DialogFont.height > 0)
-    spec_.font = {text::Fonts().DialogFont.face, text::Fonts().DialogFont.height, text::Fonts().DialogFont.bold};
+  const text::FontRecord& dialog = text::Fonts().DialogFont;
+  if (!dialog.face.empty() && dialog.height > 0) return {dialog.face, dialog.height, dialog.bold};
+  return spec.font;
+}
+
+TForm::TForm(platform::FormSpec spec, std::initializer_list<std::string_view> dataControls)
+    : spec_(std::move(spec)), id_(State().nextId++) {
+  text::TranslationSection("Form: " + spec_.className);
+  TranslateIfSet(spec_.caption);
+  spec_.font = ShownFont(spec_);
   for (auto& c : spec_.controls) {
     if (c.kind == platform::ControlKind::Label && c.tag == -1) c.bold = true;
-    TranslateIfSet(c.caption);
+    // An edit's caption is the user's text; a data caption is shown as given.
+    bool data = std::find(dataControls.begin(), dataControls.end(), c.name) != dataControls.end();
+    if (c.kind != platform::ControlKind::Edit && !data) TranslateIfSet(c.caption);
     TranslateIfSet(c.hint);
-    for (auto& item : c.items) TranslateIfSet(item);
+    if (!c.fixedItems)
+      for (auto& item : c.items) TranslateIfSet(item);
   }
   handle_ = Forms().Create(spec_, this);
   LiveForms()[id_] = this;
@@ -89,6 +101,37 @@ void TForm::SetCaption(std::string_view control, std::string_view text) {
   Forms().SetCaption(handle_, control, t);
 }
 
+std::string TForm::Text(std::string_view control) const { return Forms().ControlText(handle_, control); }
+
+void TForm::SetText(std::string_view control, std::string_view text) {
+  if (auto* c = spec_.Control(control)) c->caption = std::string(text);
+  Forms().SetCaption(handle_, control, text);
+}
+
+int TForm::ItemIndex(std::string_view control) const { return Forms().ItemIndex(handle_, control); }
+
+void TForm::SetItemIndex(std::string_view control, int index) {
+  if (auto* c = spec_.Control(control)) c->itemIndex = index;
+  Forms().SetItemIndex(handle_, control, index);
+}
+
+void TForm::SetItems(std::string_view control, std::vector<std::string> items) {
+  auto* c = spec_.Control(control);
+  if (!c) return;
+  if (!c->fixedItems)
+    for (auto& item : items) TranslateIfSet(item);
+  c->items = items;
+  c->itemIndex = -1;
+  Forms().SetItems(handle_, control, items);
+}
+
+int TForm::TrackPosition(std::string_view control) const { return Forms().TrackPosition(handle_, control); }
+
+void TForm::SetTrackPosition(std::string_view control, int position) {
+  Forms().SetTrackPosition(handle_, control, position);
+  if (auto* c = spec_.Control(control)) c->position = Forms().TrackPosition(handle_, control);
+}
+
 bool TForm::Checked(std::string_view control) const { return Forms().Checked(handle_, control); }
 
 void TForm::SetChecked(std::string_view control, bool checked) {
@@ -131,6 +174,13 @@ void TForm::OnFormEvent(platform::FormHandle, platform::FormEvent event, std::st
       Host().HelpRequested();
       break;
   }
+}
+
+void ApplyShowHints() {
+  const text::FontRecord& hint = text::Fonts().HintFont;
+  platform::FormFont font;
+  if (!hint.face.empty() && hint.height > 0) font = {hint.face, hint.height, hint.bold};
+  Forms().ShowHints(session::Prefs().ShowHints, font);
 }
 
 }  // namespace forms

@@ -5,9 +5,11 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/forms.h"
 
@@ -18,8 +20,9 @@ class TForm : public platform::FormListener {
   using Handler = std::function<void()>;
 
   // Translates every caption, hint and item of the declaration and creates the
-  // form, hidden.
-  explicit TForm(platform::FormSpec spec);
+  // form, hidden. The captions of `dataControls` are data (a file name, a
+  // message already translated): shown as given, never translated or harvested.
+  explicit TForm(platform::FormSpec spec, std::initializer_list<std::string_view> dataControls = {});
   ~TForm() override;
   TForm(const TForm&) = delete;
   TForm& operator=(const TForm&) = delete;
@@ -46,6 +49,17 @@ class TForm : public platform::FormListener {
   void CentreOn(platform::Point p);
 
   void SetCaption(std::string_view control, std::string_view text);  // translated
+  // An edit's text, as the user's own words: never translated.
+  std::string Text(std::string_view control) const;
+  void SetText(std::string_view control, std::string_view text);
+  // A combo box's chosen item, or a page control's active page.
+  int ItemIndex(std::string_view control) const;
+  void SetItemIndex(std::string_view control, int index);
+  // A combo box's items, translated unless the declaration fixed them; none
+  // is chosen then.
+  void SetItems(std::string_view control, std::vector<std::string> items);
+  int TrackPosition(std::string_view control) const;
+  void SetTrackPosition(std::string_view control, int position);
   bool Checked(std::string_view control) const;
   void SetChecked(std::string_view control, bool checked);
   void SetEnabled(std::string_view control, bool enabled);
@@ -53,6 +67,9 @@ class TForm : public platform::FormListener {
 
   // The live form of an id (command 14), or null.
   static TForm* FromId(std::int64_t id);
+  // The font every form is shown in: the dialog font once the fonts exist,
+  // else the declaration's own (the splash).
+  static platform::FormFont ShownFont(const platform::FormSpec& spec);
 
  private:
   void OnFormEvent(platform::FormHandle form, platform::FormEvent event, std::string_view control) override;
@@ -64,5 +81,9 @@ class TForm : public platform::FormListener {
   std::map<std::string, Handler, std::less<>> clicks_, changes_;
   Handler onClose_;
 };
+
+// Hints on every form of the program, as the ShowHints preference says, in
+// the hint font (the dialog font until the fonts exist).
+void ApplyShowHints();
 
 }  // namespace forms

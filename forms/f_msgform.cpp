@@ -8,7 +8,6 @@
 #include "resources/A_resrce.h"
 #include "resources/resource_names.h"
 #include "session/screen_metrics.h"
-#include "text/A_translate.h"
 
 namespace forms {
 namespace {
@@ -39,9 +38,11 @@ platform::FormSpec MsgFormSpec(std::string_view text, MsgButtons buttons, bool w
   s.dialog = true;
   s.stayOnTop = true;
 
-  // The label's height is that of its translated text, wrapped as it will show.
-  std::string shown = text::Translate(text);
-  platform::Rect textBox = platform::os().forms().MeasureText(shown, s.font, LabelWidth);
+  // The text comes translated (the message table's, or composed of translated
+  // parts) and is shown as given. The label is as tall as the text wrapped in
+  // the font the window shows it in.
+  s.font = TForm::ShownFont(s);
+  platform::Rect textBox = platform::os().forms().MeasureText(text, s.font, LabelWidth);
   platform::ControlSpec label;
   label.kind = platform::ControlKind::Label;
   label.name = "lblMessage";
@@ -90,7 +91,7 @@ platform::FormSpec MsgFormSpec(std::string_view text, MsgButtons buttons, bool w
 }
 
 TMsgForm::TMsgForm(std::string_view text, MsgButtons buttons, bool withCheckBox)
-    : TForm(MsgFormSpec(text, buttons, withCheckBox)) {
+    : TForm(MsgFormSpec(text, buttons, withCheckBox), {"lblMessage"}) {
   ++State().openMessageWindows;
   // Centred on the configuration window when that is on the screen, else on
   // the middle of the tool area.

@@ -14,9 +14,10 @@ namespace forms {
 
 enum class MsgButtons { Ok, YesNo };
 
-// The declaration of the message window for one text: the layout rules of the
-// window (label at 52, 10; the box, when there is one, below the label; buttons
-// 10 pixels below that, at least 42 below the label's top; centred).
+// The declaration of the message window for one text, already translated: the
+// layout rules of the window (label at 52, 10, as tall as the text in the font
+// the window shows; the box, when there is one, below the label; buttons 10
+// pixels below that, at least 42 below the label's top; centred).
 platform::FormSpec MsgFormSpec(std::string_view text, MsgButtons buttons, bool withCheckBox);
 
 class TMsgForm final : public TForm {

@@ -36,9 +36,14 @@ void TrackHotspot(MouseHookSharedData& d, Point32 p) {
       pending = z.code;
       break;
     }
-  d.PendingHotspot = pending;
-  // Leaving the zone that fired re-arms it.
-  if (pending != d.FiredHotspot) d.FiredHotspot = 0;
+  int32_t* pendingCell = GLOBTR_ATOMIC(&d, PendingHotspot);
+  int32_t* firedCell = GLOBTR_ATOMIC(&d, FiredHotspot);
+  __atomic_store_n(pendingCell, pending, __ATOMIC_RELEASE);
+  // Leaving the zone that fired re-arms it: the zone this call saw fired is
+  // taken back, never one the watch timer fires meanwhile.
+  int32_t fired = __atomic_load_n(firedCell, __ATOMIC_ACQUIRE);
+  if (fired != 0 && fired != pending)
+    __atomic_compare_exchange_n(firedCell, &fired, 0, false, __ATOMIC_ACQ_REL, __ATOMIC_ACQUIRE);
 }
 
 namespace {
@@ -57,7 +62,7 @@ bool Horizontal(uint8_t s) { return s == StrokeLeft || s == StrokeRight; }
 bool Vertical(uint8_t s) { return s == StrokeUp || s == StrokeDown; }
 }  // namespace
 
-void TrackShake(const Environment& env, MouseHookSharedData& d, Point32 p) {
+void TrackShake(const Environment& env, MouseHookSharedData& d, MainProgram& main, Point32 p) {
   using namespace shared;
   Point32 ref = d.ShakeRefPos;
   int64_t minStroke = Clamp(d.ShakeMinStroke, 0, 1 << 20);
@@ -87,7 +92,7 @@ void TrackShake(const Environment& env, MouseHookSharedData& d, Point32 p) {
         if (i < 3 && d.ShakeDirs[i] == d.ShakeDirs[i + 1]) h = v = false;
       }
       if (h || v) {
-        Report(env, d, CmdHotspotOrShake, h ? EvShakeHorizontal : EvShakeVertical);
+        main.Report(CmdHotspotOrShake, h ? EvShakeHorizontal : EvShakeVertical);
         d.QuietUntil = now + 500;
       }
     }

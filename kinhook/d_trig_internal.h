@@ -6,21 +6,67 @@
 
 namespace kinhook::detail {
 
-// Opens and maps the block for one call and lets it go at the end of it, so the
-// block vanishes with the main program.
+// Marks of KeptBlock::data besides a view: a call is mapping the view to keep,
+// or the process has let go of its view for good.
+inline shared::MouseHookSharedData* const KeptOpening = reinterpret_cast<shared::MouseHookSharedData*>(1);
+inline shared::MouseHookSharedData* const KeptReleased = reinterpret_cast<shared::MouseHookSharedData*>(2);
+inline bool IsView(const shared::MouseHookSharedData* d) { return d != nullptr && d != KeptOpening && d != KeptReleased; }
+
+// The block for one call: the process's kept view when there is one (mapped
+// by the first call that finds the block), else a view of the call's own that
+// it lets go at its end. A call that meets another one mapping the view to
+// keep does not wait for it: it maps its own.
 class CallView {
  public:
-  explicit CallView(const Environment& env) : env_(env), view_(env.openBlock()) {}
+  explicit CallView(const Environment& env) : env_(env), kept_(env.keptBlock ? env.keptBlock() : nullptr) {
+    if (kept_) {
+      __atomic_add_fetch(&kept_->users, 1, __ATOMIC_SEQ_CST);
+      data_ = __atomic_load_n(&kept_->data, __ATOMIC_SEQ_CST);
+      if (IsView(data_)) return;
+      if (data_ == nullptr && Keep()) return;
+    }
+    own_ = env.openBlock();
+    data_ = own_.data;
+  }
   ~CallView() {
-    if (view_.data) env_.closeBlock(view_);
+    if (own_.data) env_.closeBlock(own_);
+    if (kept_) __atomic_sub_fetch(&kept_->users, 1, __ATOMIC_SEQ_CST);
   }
   CallView(const CallView&) = delete;
   CallView& operator=(const CallView&) = delete;
-  shared::MouseHookSharedData* data() const { return view_.data; }
+  shared::MouseHookSharedData* data() const { return data_; }
 
  private:
+  // Maps the view to keep; false when this call is to map its own instead.
+  bool Keep() {
+    shared::MouseHookSharedData* expected = nullptr;
+    if (!__atomic_compare_exchange_n(&kept_->data, &expected, KeptOpening, false, __ATOMIC_SEQ_CST,
+                                     __ATOMIC_SEQ_CST))
+      return false;
+    BlockView v = env_.openBlock();
+    if (!v.data) {
+      // No block yet: the next call looks again.
+      expected = KeptOpening;
+      __atomic_compare_exchange_n(&kept_->data, &expected, nullptr, false, __ATOMIC_SEQ_CST, __ATOMIC_SEQ_CST);
+      data_ = nullptr;
+      return true;
+    }
+    __atomic_store_n(&kept_->token, v.token, __ATOMIC_SEQ_CST);
+    expected = KeptOpening;
+    if (__atomic_compare_exchange_n(&kept_->data, &expected, v.data, false, __ATOMIC_SEQ_CST, __ATOMIC_SEQ_CST)) {
+      data_ = v.data;
+      return true;
+    }
+    // Released meanwhile: the view is this call's alone.
+    own_ = v;
+    data_ = v.data;
+    return true;
+  }
+
   const Environment& env_;
-  BlockView view_;
+  KeptBlock* kept_;
+  BlockView own_{nullptr, 0};
+  shared::MouseHookSharedData* data_ = nullptr;
 };
 
 using base::TickDiff;
@@ -34,12 +80,32 @@ constexpr int32_t Saturate32(int64_t v) { return static_cast<int32_t>(Clamp(v, I
 inline uint32_t PrimaryVk(const Environment& env) { return env.buttonsSwapped() ? shared::VkRButton : shared::VkLButton; }
 inline uint32_t SecondaryVk(const Environment& env) { return env.buttonsSwapped() ? shared::VkLButton : shared::VkRButton; }
 
-// The block names the window to report to, and anyone can write the block: only
-// a window of the main program's control window class is told anything.
-inline void Report(const Environment& env, const shared::MouseHookSharedData& d, uint32_t command, int32_t lParam) {
-  int32_t window = d.ControlWindow;
-  if (window != 0 && env.isControlWindow(window)) env.post(window, command, lParam);
-}
+// Anyone can write the block. The main program is there only while the block's
+// control window is a live "TMainForm" of the process the block names: only then
+// is anything reported, any capture flag honoured or any input swallowed for it.
+// Asked at most once per hook call, and only when the answer matters; reports
+// go to the window that was checked.
+class MainProgram {
+ public:
+  MainProgram(const Environment& env, const shared::MouseHookSharedData& d) : env_(env), d_(d) {}
+  bool Alive() {
+    if (known_ == 0) {
+      uint32_t process = GLOBTR_LOAD(&d_, MainProcessId);
+      window_ = GLOBTR_LOAD(&d_, ControlWindow);
+      known_ = process != 0 && window_ != 0 && env_.controlWindowProcess(window_) == process ? 1 : 2;
+    }
+    return known_ == 1;
+  }
+  void Report(uint32_t command, int32_t lParam) {
+    if (Alive()) env_.post(window_, command, lParam);
+  }
+
+ private:
+  const Environment& env_;
+  const shared::MouseHookSharedData& d_;
+  int known_ = 0;
+  int32_t window_ = 0;
+};
 
 inline bool Bound(const shared::MouseHookSharedData& d, int32_t code) { return AnyBound(d, code, code); }
 
@@ -67,9 +133,11 @@ inline bool MovedFrom(shared::Point32 press, shared::Point32 c) {
 inline constexpr int32_t Undecided = -1;
 inline constexpr int32_t NotHandled = 0;
 
-int32_t RecogniseRight(const Environment& env, shared::MouseHookSharedData& d, shared::Point32 press);
+// The switches are the call's own reading of MouseClicksEnabled and RGesturesEnabled.
+int32_t RecogniseRight(const Environment& env, shared::MouseHookSharedData& d, shared::Point32 press, bool clicks,
+                       bool swipes);
 int32_t RecogniseMiddle(const Environment& env, shared::MouseHookSharedData& d, shared::Point32 press);
 void TrackHotspot(shared::MouseHookSharedData& d, shared::Point32 p);
-void TrackShake(const Environment& env, shared::MouseHookSharedData& d, shared::Point32 p);
+void TrackShake(const Environment& env, shared::MouseHookSharedData& d, MainProgram& main, shared::Point32 p);
 
 }  // namespace kinhook::detail

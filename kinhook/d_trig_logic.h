@@ -7,6 +7,7 @@
 #include <stdint.h>
 
 #include "shared/A_globtr.h"
+#include "shared/globtr_access.h"
 
 namespace kinhook {
 
@@ -20,21 +21,41 @@ struct BlockView {
   uintptr_t token;  // whatever the environment needs to unmap and close it
 };
 
+// The view of the block one process keeps (plain data, zero at start). The
+// first hook call that finds the block maps it and keeps the view for the
+// process's later calls, for as long as the library stays loaded there: the
+// block's liveness is its control window's, not its existence, so holding it
+// costs nothing but memory, and opening and mapping it on every call cost
+// more than all the rest of a plain move. The main program's process lets go
+// of it when it removes the hooks (so that the block vanishes with the main
+// program's own view); every other process when the library is unloaded.
+// Lock-free: `data` changes only by atomic exchange, `users` counts the calls
+// in flight, so a release unmaps only what no call is using.
+struct KeptBlock {
+  shared::MouseHookSharedData* data;  // the view, or one of the marks of d_trig_internal.h
+  uintptr_t token;                    // written before `data` publishes the view
+  int32_t users;                      // calls using the block now
+};
+
 struct Environment {
   uint32_t (*tickCount)();                 // GetTickCount and timeGetTime: one clock
   bool (*buttonDown)(uint32_t vk);          // physical state now (GetAsyncKeyState)
   bool (*keyDown)(uint32_t vk);             // state as of the message (GetKeyState)
   bool (*buttonsSwapped)();                 // SM_SWAPBUTTON
-  void (*restoreButtons)();                 // SwapMouseButton(FALSE)
+  void (*restoreButtons)(bool swapped);     // SwapMouseButton(swapped)
   shared::Point32 (*cursorPos)();
   void (*setCursorPos)(shared::Point32 p);
   void (*sleep)(uint32_t ms);
-  bool (*isControlWindow)(int32_t handle);  // a window of class "TMainForm"
+  // The process of a live window of class "TMainForm"; 0 for any other handle.
+  uint32_t (*controlWindowProcess)(int32_t handle);
   void (*post)(int32_t window, uint32_t code, int32_t lParam);
   bool (*overToolbar)(shared::Point32 p);   // the top-level window under p is a "TTABBAR"
   shared::InvertingLinePainter invertLine;  // the swipe arrow's pen on the desktop
   BlockView (*openBlock)();
   void (*closeBlock)(BlockView view);
+  // This process's kept view; none (a null function or result): every call
+  // maps the block for itself and lets it go at its end.
+  KeptBlock* (*keptBlock)();
 };
 
 // Mouse and keyboard message numbers the hooks classify.
@@ -60,6 +81,9 @@ inline constexpr uint32_t PollIntervalMs = 10;
 Verdict MouseStep(const Environment& env, int32_t code, uint32_t message, shared::Point32 pt);
 // The keyboard hook; keyFlags is the hook's lParam (bit 30 previous state, bit 31 up).
 Verdict KeyboardStep(const Environment& env, int32_t code, uint32_t virtualKey, uint32_t keyFlags);
+// Undoes an armed one-click swap (the hooks are going): the user's own setting
+// comes back and the flag is cleared.
+void UndoPendingSwap(const Environment& env);
 // The 100 ms watch timer: button-up samples and the hotspot dwell.
 void WatchTimerStep(const Environment& env);
 // The resolution a high-resolution timer runs with when the caller leaves it 0.

@@ -23,7 +23,7 @@ struct Deadline {
 };
 
 int32_t FollowingSwipe(const Environment& env, const MouseHookSharedData& d, Point32 press, uint32_t vk) {
-  int64_t threshold = Clamp(d.SwipeMinDistance, 0, MaxThreshold);
+  int64_t threshold = Clamp(GLOBTR_LOAD(&d, SwipeMinDistance), 0, MaxThreshold);
   int32_t shown = shared::NoDirection, result = shared::NoDirection;
   Deadline limit{env.tickCount() + SwipeLimitMs};
   for (uint32_t polls = 0; polls < MaxSwipePolls && env.buttonDown(vk) && !limit.Passed(env); ++polls) {
@@ -42,34 +42,36 @@ int32_t FollowingSwipe(const Environment& env, const MouseHookSharedData& d, Poi
 }
 
 int32_t FixedSwipe(const Environment& env, const MouseHookSharedData& d, Point32 press, uint32_t vk) {
-  int64_t threshold = Clamp(d.SwipeMinDistance, 0, MaxThreshold);
+  int64_t threshold = Clamp(GLOBTR_LOAD(&d, SwipeMinDistance), 0, MaxThreshold);
+  // Read once: an arrow drawn is erased, whatever the block says meanwhile.
+  const bool trail = GLOBTR_LOAD(&d, GestureTrail) != 0;
   int32_t found = shared::NoDirection;
   Deadline limit{env.tickCount() + FixedSwipeMs};
   for (uint32_t polls = 0; polls < 2 * FixedSwipeMs / PollIntervalMs && env.buttonDown(vk) && !limit.Passed(env);
        ++polls) {
     if (found == shared::NoDirection) {
       found = shared::SwipeDirection(press, env.cursorPos(), threshold);
-      if (d.GestureTrail) shared::DrawSwipeArrow(env.invertLine, press, found);
+      if (trail) shared::DrawSwipeArrow(env.invertLine, press, found);
     }
     env.sleep(PollIntervalMs);
   }
-  if (d.GestureTrail) shared::DrawSwipeArrow(env.invertLine, press, found);
+  if (trail) shared::DrawSwipeArrow(env.invertLine, press, found);
   return found;
 }
 
 int32_t SwipePhase(const Environment& env, const MouseHookSharedData& d, Point32 press, uint32_t vk) {
-  int32_t dir = d.SwipeFollowMode ? FollowingSwipe(env, d, press, vk) : FixedSwipe(env, d, press, vk);
+  int32_t dir = GLOBTR_LOAD(&d, SwipeFollowMode) ? FollowingSwipe(env, d, press, vk) : FixedSwipe(env, d, press, vk);
   return dir == shared::NoDirection ? NotHandled : dir;
 }
 
 }  // namespace
 
-int32_t RecogniseRight(const Environment& env, MouseHookSharedData& d, Point32 press) {
+int32_t RecogniseRight(const Environment& env, MouseHookSharedData& d, Point32 press, bool clicksOn, bool swipesOn) {
   using namespace shared;
   bool anySwipe = AnyBound(d, EvSwipeUp, EvSwipeRangeLast);
   if (!AnyBound(d, EvHoldRight, EvClickRightClickLeft) && !anySwipe) return NotHandled;
   bool hold = Bound(d, EvHoldRight), dbl = Bound(d, EvDoubleClickRight), rl = Bound(d, EvClickRightClickLeft);
-  bool clicks = d.MouseClicksEnabled != 0, swipes = d.RGesturesEnabled != 0 && anySwipe;
+  bool clicks = clicksOn, swipes = swipesOn && anySwipe;
   PressCounter own = PressCounter::Pressed(SecondaryVk(env)), primary{PrimaryVk(env)};
   Deadline deadline{env.tickCount() + RecogniserWindowMs};
   int32_t result = Undecided;

@@ -34,12 +34,27 @@ inline constexpr int No = 7;
 // A control kind is realized by one entry of each backend's kind table, so a
 // new kind is a new value here plus one entry per backend; the existing kinds
 // do not change.
-enum class ControlKind { Label, Button, CheckBox, Picture };
+// Edit: one line of text the user types (its caption is the text). ComboBox:
+// a drop-down list to pick one of the items. GroupBox: a captioned frame.
+// UpDown: arrows stepping the number in the edit named as its buddy.
+// TrackBar: a slider the user drags between minimum and maximum.
+// PageControl: a row of tabs over a frame; its pages are the TabSheet controls
+// that name it as their parent, and the controls that name a page as their
+// parent show only while that page is the active one. Memo: several lines of
+// text to read (its caption), wrapped at words, never typed into.
+// ListBox: a list of the items, one of them chosen, scrolled to show it.
+// RadioButton: one choice of a group; consecutive radio buttons of the
+// declaration form one group, and choosing one clears the others.
+enum class ControlKind {
+  Label, Button, CheckBox, Picture, Edit, ComboBox, GroupBox, UpDown, TrackBar, PageControl, TabSheet, Memo,
+  ListBox, RadioButton
+};
 
 struct FormFont {
   std::string face = "MS Sans Serif";
   int height = 18;  // pixels of the character cell
   bool bold = false;
+  int points = 0;   // when set, the size in points instead of the height
   friend bool operator==(const FormFont&, const FormFont&) = default;
 };
 
@@ -60,6 +75,13 @@ struct ControlSpec {
   bool isDefault = false;         // buttons: Enter
   bool isCancel = false;          // buttons: Esc
   std::shared_ptr<const gfx::Bitmap> picture;  // pictures: drawn stretched to the bounds
+  int itemIndex = -1;             // combo and list boxes: the chosen item, -1 none
+  bool fixedItems = false;        // combo and list boxes: items shown as given, never translated
+  std::string buddy;              // up-downs: the edit whose number they step
+  int minimum = 0, maximum = 0;   // up-downs and track bars: the range of the number
+  int position = 0;               // track bars: where the slider stands
+  int fontSize = 0;               // points; 0: the form's font
+  std::string parent;             // the page (or page control) the control sits on; empty: the form
 };
 
 struct FormSpec {
@@ -76,8 +98,35 @@ struct FormSpec {
 
   ControlSpec* Control(std::string_view controlName);
   const ControlSpec* Control(std::string_view controlName) const;
+
+  // Pages: the TabSheet controls of a page control in the order declared, and
+  // the active one (its number among them, -1 for none).
+  std::vector<const ControlSpec*> PagesOf(std::string_view pageControl) const;
+  // Whether a user sees the control: it is visible and every page it sits on
+  // is visible and the active page of a page control that is itself shown.
+  bool Shows(const ControlSpec& control) const;
+  // A page control's active page after its pages changed: the page asked for
+  // when it is visible, else the next visible one after it, else the one
+  // before; -1 when no page is visible.
+  int VisiblePageNear(std::string_view pageControl, int page) const;
+  // Puts every page control on a visible page (the first when it names none)
+  // and every track bar's position inside its range: what a backend does to a
+  // declaration it realizes and after a page was hidden.
+  void Settle();
+  // The radio buttons of the group a control belongs to, as indexes into
+  // `controls` (empty for a control that is no radio button).
+  std::vector<std::size_t> RadioGroupOf(std::size_t index) const;
+  // Checks a radio button and unchecks the rest of its group; returns the
+  // indexes of the group's buttons, whose state the backend then shows.
+  std::vector<std::size_t> CheckRadio(std::size_t index);
 };
 
+// The font a control is drawn in: the form's, or the form's face at the
+// control's own size and weight.
+FormFont ControlFont(const FormFont& formFont, const ControlSpec& control);
+
+// Change: the user changed an edit's text, a list's choice, a track bar's
+// position or a page control's active page.
 enum class FormEvent { Click, Change, Close, Help };
 
 // Where a realized form reports what the user did. Close comes when the form
@@ -139,6 +188,24 @@ class Forms {
   virtual void SetEnabled(FormHandle form, std::string_view control, bool enabled) = 0;
   virtual void SetVisible(FormHandle form, std::string_view control, bool visible) = 0;
   virtual void SetControlBounds(FormHandle form, std::string_view control, Rect bounds) = 0;
+  // The text of an edit as the user left it (other kinds: their caption).
+  virtual std::string ControlText(FormHandle form, std::string_view control) = 0;
+  // The chosen item of a combo or list box, -1 for none; setting an index outside the
+  // items chooses none. For a page control: the active page (its number among
+  // the control's pages); a hidden page or one outside them is not chosen.
+  virtual int ItemIndex(FormHandle form, std::string_view control) = 0;
+  virtual void SetItemIndex(FormHandle form, std::string_view control, int index) = 0;
+  // New items for a combo box; none is chosen then.
+  virtual void SetItems(FormHandle form, std::string_view control, const std::vector<std::string>& items) = 0;
+  // Where a track bar's slider stands; a position outside its range is held
+  // at the nearer end. Setting it is the program's, not the user's: no change
+  // is reported.
+  virtual int TrackPosition(FormHandle form, std::string_view control) = 0;
+  virtual void SetTrackPosition(FormHandle form, std::string_view control, int position) = 0;
+
+  // Tool tips, for every form of the program: while on, a control with a hint
+  // shows it in a small window in `font` when the pointer rests on it.
+  virtual void ShowHints(bool on, const FormFont& font) = 0;
 
   // Width and height of a text in a font; with wrapWidth > 0 the text is broken
   // into lines at word boundaries no wider than that, as a word-wrapping label does.

@@ -23,7 +23,17 @@ class NoPeriodicTimers final : public PeriodicTimers {
   std::uint32_t Start(std::uint32_t, std::uint32_t, PeriodicCallback, void*) override { return 0; }
   void Stop(std::uint32_t) override {}
 };
+class NoPrinter final : public Printing {
+ public:
+  std::optional<PrinterResolution> DefaultPrinter() override { return std::nullopt; }
+  bool PrintPicture(std::string_view, const gfx::Bitmap&, Rect) override { return false; }
+};
 }  // namespace
+
+Printing& Platform::printing() {
+  static NoPrinter none;
+  return none;
+}
 
 InputHooks& Platform::inputHooks() {
   static NoInputHooks none;

@@ -1,11 +1,15 @@
 // The context object that carries the platform of one process. Subsystem code
 // reaches the operating system only through it.
 #pragma once
+#include "platform/clipboard.h"
+#include "platform/forms.h"
 #include "platform/input_hooks.h"
+#include "platform/input_synthesis.h"
 #include "platform/locale.h"
 #include "platform/periodic_timers.h"
-#include "platform/forms.h"
+#include "platform/printing.h"
 #include "platform/services.h"
+#include "platform/slideshow_automation.h"
 #include "platform/window_system.h"
 
 namespace platform {
@@ -24,7 +28,12 @@ class Platform {
   // no timer starts.
   virtual InputHooks& inputHooks();
   virtual PeriodicTimers& periodicTimers();
+  // A backend without printing has no printer.
+  virtual Printing& printing();
   virtual Forms& forms() = 0;
+  virtual InputSynthesis& input() = 0;
+  virtual Clipboard& clipboard() = 0;
+  virtual SlideShowAutomation& slideShow() = 0;
   // US English unless the backend knows the user's locale.
   virtual Locale& locale();
 };

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gfx/bitmap.h"
 #include "platform/types.h"
 
 namespace platform {
@@ -54,6 +55,14 @@ class FileSystem {
   virtual std::vector<std::string> ListFiles(std::string_view folder, std::string_view pattern) = 0;
 };
 
+// The temporary file a replace writes first: in the same folder and exactly as
+// long as the path, so that every path Windows takes (259 characters) can be
+// replaced, not only those five short of it.
+inline std::string ReplacementName(std::string path) {
+  if (!path.empty()) path.back() = path.back() == '~' ? '#' : '~';
+  return path;
+}
+
 enum class RegistryRoot { ClassesRoot, CurrentUser, LocalMachine };
 
 // Shell folder ids of the system (CSIDL numbers).
@@ -97,6 +106,9 @@ struct FontFace {
   int height = 0;
 };
 
+// A picture put straight onto the screen (Screen::PutOnScreen).
+using ScreenMark = Handle<struct ScreenMarkTag>;
+
 class Screen {
  public:
   virtual ~Screen() = default;
@@ -111,6 +123,19 @@ class Screen {
   virtual bool PaletteDevice() = 0;
   // The font of menus (from the non-client metrics).
   virtual FontFace MenuFont() = 0;
+
+  // The screen's pixels in an area (screen coordinates) as they are shown,
+  // every window included; what lies outside the monitors is black. `into`
+  // takes the area's size. False when the screen cannot be read.
+  virtual bool CaptureScreen(Rect area, gfx::Bitmap& into) = 0;
+  // A picture put straight onto the screen over every window, as drawing on
+  // the screen's own device context does: it stays until the windows beneath
+  // repaint by themselves, or until it is taken off again.
+  virtual ScreenMark PutOnScreen(Point at, const gfx::Bitmap& picture) = 0;
+  // Takes such a picture off: the screen shows again what it showed before.
+  virtual void TakeOffScreen(ScreenMark mark) = 0;
+  // The screen's pixels per inch across (x) and down (y).
+  virtual Point PixelsPerInch() = 0;
 };
 
 // Where the system says what it does: debugger output on Windows, the trace on

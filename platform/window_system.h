@@ -4,11 +4,18 @@
 #include <string>
 #include <string_view>
 
+#include "gfx/bitmap.h"
+#include "platform/resources.h"
 #include "platform/types.h"
 
 namespace platform {
 
 enum class ShowCommand { Hide, Show, ShowNormal, ShowNoActivate, Minimize, Restore };
+
+// The system's own pointers.
+enum class StandardCursor {
+  Arrow, Cross, IBeam, HandPoint, Wait, AppStarting, Help, No, SizeAll, SizeNS, SizeWE, SizeNWSE, SizeNESW, UpArrow
+};
 
 struct WindowSpec {
   std::string className;
@@ -68,6 +75,9 @@ class WindowSystem {
   virtual WindowHandle Active() = 0;
   virtual std::uint32_t ThreadOf(WindowHandle w) = 0;
   virtual std::uint32_t CurrentThread() = 0;
+  // The process that owns a window (0 when it is none), and the calling one.
+  virtual std::uint32_t ProcessOf(WindowHandle w) = 0;
+  virtual std::uint32_t CurrentProcess() = 0;
 
   virtual void Show(WindowHandle w, ShowCommand how) = 0;
   virtual void SetBounds(WindowHandle w, Rect bounds) = 0;
@@ -79,6 +89,21 @@ class WindowSystem {
   virtual std::uint32_t ForegroundLockTimeout() = 0;
   virtual void SetForegroundLockTimeout(std::uint32_t ms) = 0;
   virtual void Beep() = 0;
+
+  // Windows that show a picture of ours. From SetPicture on, the window's
+  // client area shows the picture (its top-left at the client origin): the
+  // platform paints it whenever the window needs painting and never erases it
+  // first. nullptr gives the window its ordinary painting back. The picture
+  // must live as long as it is set.
+  virtual void SetPicture(WindowHandle w, const gfx::Bitmap* picture) = 0;
+  // The picture changed inside `dirty` (client coordinates): on the screen now.
+  virtual void PresentPicture(WindowHandle w, Rect dirty) = 0;
+  // Hides the window without letting the windows beneath repaint: its last
+  // picture stays on the screen until they repaint by themselves.
+  virtual void HideLeavingPicture(WindowHandle w) = 0;
+  // The pointer over the window's client area; a null handle shows none.
+  virtual void SetWindowCursor(WindowHandle w, CursorHandle cursor) = 0;
+  virtual CursorHandle SystemCursor(StandardCursor kind) = 0;
 };
 
 }  // namespace platform

@@ -17,6 +17,7 @@
 #include "shared/event_codes.h"
 #include "store/XRLIniFile.h"
 #include "text/A_messages.h"
+#include "text/A_translate.h"
 #include "text/file_filters.h"
 #include "tool/T_tool.h"
 #include "tool/tool_kinds.h"
@@ -58,6 +59,14 @@ bool Contains(const std::vector<std::string>& list, const std::string& path) {
 
 std::string ProtectedQuestion() {
   return base::FileNameOf(State().ProfilePath) + "\r\n" + text::Message(text::MessageId::ProtectedSaveElsewhere);
+}
+
+// A save the user asked for that did not happen is never silent.
+bool SaveOrSayWhy() {
+  if (SaveProfile()) return true;
+  forms::ShowMessage(base::FileNameOf(State().ProfilePath) + "\r\n" +
+                     text::Translate("This profile could not be saved. Your changes are kept."));
+  return false;
 }
 
 }  // namespace
@@ -107,59 +116,64 @@ bool SaveProfile() {
   return true;
 }
 
-void SaveProfileAs() {
+bool SaveProfileAs() {
   std::optional<std::string> chosen = ChooseSaveAsProfile();
-  if (!chosen) return;
+  if (!chosen) return true;
   if (tool::ActiveTool()) tool::ActiveTool()->Deactivate();
+  // The profile stays where it was until the new file exists.
+  const std::string oldPath = State().ProfilePath;
+  const bool oldReadOnly = State().ProfileReadOnly;
   State().ProfilePath = *chosen;
   State().ProfileReadOnly = false;
-  SaveProfile();
+  if (SaveOrSayWhy()) return true;
+  State().ProfilePath = oldPath;
+  State().ProfileReadOnly = oldReadOnly;
+  return false;
 }
 
 void NewProfile() {
   std::optional<std::string> chosen = ChooseNewProfile();
   if (!chosen) return;
   if (!Files().Exists(*chosen)) Files().ReplaceFile(*chosen, "");
-  ChangeProfile(*chosen, 4);
-  SaveWithMode(2);
+  if (ChangeProfile(*chosen, 4)) SaveWithMode(2);
 }
 
 void OpenProfile() {
   if (std::optional<std::string> chosen = ChooseOpenProfile()) ChangeProfile(*chosen, 4);
 }
 
-void SaveWithMode(int mode) {
-  if (session::BatchMode()) return;
+bool SaveWithMode(int mode) {
+  if (session::BatchMode()) return true;
+  const bool modified = triggers::State().ProfileModified;
+  const bool readOnly = State().ProfileReadOnly;
   switch (mode) {
     case 1:
-      SaveProfileAs();
-      break;
+      return SaveProfileAs();
     case 2:
-      if (triggers::State().ProfileModified && !State().ProfileReadOnly) SaveProfile();
-      break;
+      return !modified || readOnly || SaveOrSayWhy();
     case 3:
-      if (!triggers::State().ProfileModified) break;
-      if (!State().ProfileReadOnly)
-        SaveProfile();
-      else if (forms::Ask(ProtectedQuestion()) == forms::AnswerYes)
-        SaveProfileAs();
-      break;
+      if (!modified) return true;
+      if (!readOnly) return SaveOrSayWhy();
+      return forms::Ask(ProtectedQuestion()) != forms::AnswerYes || SaveProfileAs();
     case 4:
-      if (!triggers::State().ProfileModified) break;
-      if (!State().ProfileReadOnly) {
-        if (forms::Ask(text::Message(text::MessageId::SaveChangesQuestion) + " " + base::FileNameOf(State().ProfilePath) + "?") == forms::AnswerYes)
-          SaveProfile();
-      } else if (forms::Ask(ProtectedQuestion()) == forms::AnswerYes) {
-        SaveProfileAs();
+      if (!modified) return true;
+      if (!readOnly) {
+        const std::string question = text::Message(text::MessageId::SaveChangesQuestion) + " " +
+                                     base::FileNameOf(State().ProfilePath) + "?";
+        return forms::Ask(question) != forms::AnswerYes || SaveOrSayWhy();
       }
-      break;
+      return forms::Ask(ProtectedQuestion()) != forms::AnswerYes || SaveProfileAs();
     default:
-      break;
+      return true;
   }
 }
 
-void ChangeProfile(const std::string& path, int mode) {
-  SaveWithMode(mode);
+bool ChangeProfile(const std::string& path, int mode) {
+  // Changes that were to be saved and could not be stay in the table.
+  if (!SaveWithMode(mode)) {
+    platform::os().diagnostics().Note("profile", "change to " + path + " stopped: the old profile was not saved");
+    return false;
+  }
   if (tool::ActiveTool()) tool::ActiveTool()->Deactivate();
   triggers::DeleteAllTriggers();
   State().ProfilePath = path;
@@ -167,6 +181,7 @@ void ChangeProfile(const std::string& path, int mode) {
   LoadProfile();
   // The hooks recognise only what the new profile binds.
   Host().ProfileChanged();
+  return true;
 }
 
 void AddToRecentList(std::vector<std::string>& list, const std::string& path) {

@@ -50,13 +50,19 @@ void LoadProfile();
 // stays modified.
 bool SaveProfile();
 // Asks for a new name in the Save As dialog (a factory profile's name is
-// refused there), then saves there; cancelled, nothing is saved.
-void SaveProfileAs();
+// refused there), then saves there; cancelled, nothing is saved. False when the
+// save failed: the profile keeps its old path and read-only mark, and the
+// message window said so.
+bool SaveProfileAs();
 // The editor's New and Open: a dialog, then a change of profile (mode 4).
 void NewProfile();
 void OpenProfile();
-void SaveWithMode(int mode);
-void ChangeProfile(const std::string& path, int mode);
+// False when a save was to happen and failed (the message window said so);
+// a question answered No or not shown, or a cancelled dialog, is not a failure.
+bool SaveWithMode(int mode);
+// False, and nothing changed, when the current profile's changes could not be
+// saved as the mode asks.
+bool ChangeProfile(const std::string& path, int mode);
 // The recent lists (session::Recent()) learn of a profile that exists.
 void NoteRecentProfile(const std::string& path);
 void AddToRecentList(std::vector<std::string>& list, const std::string& path);

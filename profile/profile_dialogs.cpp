@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "profile/profile.h"
 #include "session/A_paths.h"
+#include "text/A_messages.h"
 #include "text/A_translate.h"
 
 namespace profile {
@@ -30,24 +31,29 @@ std::optional<std::string> ChooseSaveAsProfile() {
   s.hideReadOnly = true;
   s.pathMustExist = true;
   s.noReadOnlyReturn = true;
-  return forms::ChooseFile(s, [](const std::string& path) {
+  std::optional<std::string> chosen = forms::ChooseFile(s, [](const std::string& path) {
     std::string profile = base::ChangeExtension(path, ".kvx");
     if (!IsFactoryProfile(profile)) return true;
-    forms::ShowMessage(base::FileNameOf(profile) + "\r\n" + text::Translate("This file is protected. Please use a different filename."));
+    forms::ShowMessage(base::FileNameOf(profile) + "\r\n" + text::Message(text::MessageId::ProtectedUseOtherName));
     return false;
   });
+  // The name that was checked is the name used: a profile is a ".kvx" file.
+  if (chosen) *chosen = base::ChangeExtension(*chosen, ".kvx");
+  return chosen;
 }
 
 std::optional<std::string> ChooseNewProfile() {
   auto s = ProfileDialog("NewDialog", "New", platform::FileDialogKind::Save);
   s.pathMustExist = true;
   s.noReadOnlyReturn = true;
-  return forms::ChooseFile(s, [](const std::string& path) {
+  std::optional<std::string> chosen = forms::ChooseFile(s, [](const std::string& path) {
     std::string profile = base::ChangeExtension(path, ".kvx");
     if (!platform::os().files().Exists(profile)) return true;
-    forms::ShowMessage(base::FileNameOf(profile) + "\r\n" + text::Translate("This file already exists. Please type a new filename."));
+    forms::ShowMessage(base::FileNameOf(profile) + "\r\n" + text::Message(text::MessageId::FileAlreadyExists));
     return false;
   });
+  if (chosen) *chosen = base::ChangeExtension(*chosen, ".kvx");
+  return chosen;
 }
 
 std::optional<std::string> ChooseOpenProfile() {

@@ -64,10 +64,8 @@ ControlSpec Control(ControlKind kind, std::string name, std::string caption, Rec
   return c;
 }
 
-ControlSpec GroupTitle(const char* name, const char* caption, int y) {
-  ControlSpec c = Control(ControlKind::Label, name, caption, {8, y, 330, y + 16});
-  c.bold = true;
-  return c;
+ControlSpec Group(const char* name, const char* caption, int top, int bottom) {
+  return Control(ControlKind::GroupBox, name, caption, {8, top, 332, bottom});
 }
 
 // A row of up/down buttons under their unit captions, for the alarm or the
@@ -88,28 +86,28 @@ platform::FormSpec ScheduleFormSpec() {
   s.name = "ScheduleForm";
   s.caption = "Schedule";
   s.clientWidth = 340;
-  s.clientHeight = 412;
+  s.clientHeight = 432;
 
-  s.controls.push_back(GroupTitle("gbTime", "Time", 8));
+  s.controls.push_back(Group("gbTime", "Time", 8, 130));
   s.controls.push_back(Control(ControlKind::Label, "AlarmEdit", "", {16, 28, 324, 46}));
   AddStepRow(s, "Alarm", 52);
   s.controls.push_back(Control(ControlKind::Button, "btnNow", "Set to Current Time", {16, 100, 176, 124}));
 
-  s.controls.push_back(GroupTitle("gbRepeat", "Repeat", 136));
+  s.controls.push_back(Group("gbRepeat", "Repeat", 136, 258));
   s.controls.push_back(Control(ControlKind::Label, "RepeatEdit", "", {16, 156, 324, 174}));
   AddStepRow(s, "Repeat", 180);
   s.controls.push_back(Control(ControlKind::Button, "btnNoRepeat", "Set to No Repeat", {16, 228, 176, 252}));
 
-  s.controls.push_back(GroupTitle("gbPostpone", "Postpone on these days", 264));
+  s.controls.push_back(Group("gbPostpone", "Postpone on these days", 264, 346));
   for (std::size_t i = 0; i < DayBoxes.size(); ++i) {
-    int x = 16 + static_cast<int>(i % 4) * 80, y = 284 + static_cast<int>(i / 4) * 20;
-    s.controls.push_back(Control(ControlKind::CheckBox, DayBoxes[i].name, DayBoxes[i].caption, {x, y, x + 78, y + 17}));
+    int x = 16 + static_cast<int>(i % 3) * 104, y = 284 + static_cast<int>(i / 3) * 20;
+    s.controls.push_back(Control(ControlKind::CheckBox, DayBoxes[i].name, DayBoxes[i].caption, {x, y, x + 100, y + 17}));
   }
-  s.controls.push_back(GroupTitle("gbOptions", "Options", 330));
+  s.controls.push_back(Group("gbOptions", "Options", 350, 392));
   // Not connected to any setting: missed events always fire at the next check.
-  s.controls.push_back(Control(ControlKind::CheckBox, "cbCatchUp", "Catchup if missed", {16, 350, 200, 367}));
+  s.controls.push_back(Control(ControlKind::CheckBox, "cbCatchUp", "Catchup if missed", {16, 370, 200, 387}));
 
-  ControlSpec ok = Control(ControlKind::Button, "btnOK", "OK", {256, 378, 331, 403});
+  ControlSpec ok = Control(ControlKind::Button, "btnOK", "OK", {256, 398, 331, 423});
   ok.isDefault = true;
   s.controls.push_back(ok);
   return s;

@@ -25,15 +25,17 @@ LAYERS=(
   "resources"
   "forms"
   "tool"
-  "triggers"
-  "profile schedule"
+  "triggers toolwindow"
+  "profile schedule events"
+  "tools/common"
   "tools/screen tools/command tools/slideshow tools/toolbar"
   "catalogue"
+  "config"
   "app"
   "apps/velmora_sim apps/velmora_win"
   "test_support"
   "e2e/inspect"
-  "e2e/vprobe e2e/vplatform e2e/standin"
+  "e2e/vprobe e2e/vplatform e2e/standin e2e/inkprobe"
 )
 
 declare -A level=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every test of the project on a fresh machine: installs what is missing, builds
 # the native, sanitizer and Windows builds, runs the native and sanitizer test
-# suites and the Windows end-to-end tests under Wine.
+# suites, fuzzes every reader of outside input for a bounded time, and runs the
+# Windows end-to-end tests under Wine.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh || exit 1
@@ -48,9 +49,23 @@ if build native-asan; then
     | grep -E 'tests passed|Failed|\*\*\*' || true
   count_ctest build/ctest-asan.log
 fi
+# Every reader of outside input fuzzed for a short, bounded time with the
+# sanitizers (the clang build of the fuzz programs and about 20 s a target);
+# a crash fails the run. scripts/fuzz.sh runs them longer by hand.
+echo "== fuzz"
+start=$SECONDS
+scripts/fuzz.sh "${VELMORA_FUZZ_SECONDS:-20}" 2>&1 | tee build/fuzz.log
+line=$(grep -E '^fuzz: [0-9]+ clean, [0-9]+ crashed' build/fuzz.log | tail -1)
+if [ -n "$line" ]; then
+  passed=$((passed + $(sed -E 's/^fuzz: ([0-9]+) clean.*/\1/' <<<"$line")))
+  failed=$((failed + $(sed -E 's/^fuzz: [0-9]+ clean, ([0-9]+) crashed.*/\1/' <<<"$line")))
+else
+  failed=$((failed + 1))
+fi
+echo "== fuzz took $((SECONDS - start)) s"
 if build windows; then
+  echo "== Windows end-to-end under Wine"
   if [ -x e2e/run_wine_tests.sh ]; then
-    echo "== Windows end-to-end under Wine"
     e2e/run_wine_tests.sh build/windows 2>&1 | tee build/wine-e2e.log
     line=$(grep -E '^[0-9]+ passed, [0-9]+ failed$' build/wine-e2e.log | tail -1)
     if [ -n "$line" ]; then
@@ -59,6 +74,10 @@ if build windows; then
     else
       failed=$((failed + 1))
     fi
+  else
+    # A suite that cannot run is a failure, never a stage skipped.
+    echo "e2e/run_wine_tests.sh is missing or not executable"
+    failed=$((failed + 1))
   fi
 fi
 [ "$failed" -eq 0 ] || status=1

@@ -32,10 +32,12 @@ std::string WithBackslash(std::string s) {
 std::string ExpandFolderMacros(std::string_view path) {
   std::string s = ReplaceNoCase(std::string(path), "{app}", Folders().AppFolder);
   s = ReplaceNoCase(std::move(s), "{userappdata}", Folders().AppDataFolder);
-  std::string out;
+  // The first two characters stay as they are: \\server\share (a redirected
+  // AppData) must not become a folder on the current drive.
+  std::string out = s.substr(0, 2);
   out.reserve(s.size());
-  for (char c : s)
-    if (!(c == '\\' && !out.empty() && out.back() == '\\')) out.push_back(c);
+  for (std::size_t i = out.size(); i < s.size(); ++i)
+    if (!(s[i] == '\\' && !out.empty() && out.back() == '\\')) out.push_back(s[i]);
   return out;
 }
 

@@ -7,6 +7,7 @@
 #include "base/strings.h"
 #include "platform/platform.h"
 #include "session/A_paths.h"
+#include "session/screen_metrics.h"
 #include "session/session_state.h"
 #include "store/XRLIniFile.h"
 
@@ -78,8 +79,13 @@ std::vector<std::string>* RecentList(int n) {
 std::string PreferencesPath() { return Folders().UserProfilesFolder + "Config.ini"; }
 
 void LoadPreferences() {
-  TPreferences& prefs = Prefs();
   store::TXRLIniFile ini(PreferencesPath());
+  ReadPreferences(ini);
+  MeasureScreens();
+}
+
+void ReadPreferences(store::TXRLIniFile& ini) {
+  TPreferences& prefs = Prefs();
   for (const Setting& s : Settings()) {
     ini.Section = s.section;
     if (auto b = std::get_if<bool TPreferences::*>(&s.field)) {
@@ -108,8 +114,13 @@ void LoadPreferences() {
 }
 
 bool SavePreferences(const std::string& configFileName) {
-  TPreferences& prefs = Prefs();
   store::TXRLIniFile ini = store::TXRLIniFile::Fresh(PreferencesPath());
+  WritePreferences(ini, configFileName);
+  return ini.UpdateFile();
+}
+
+void WritePreferences(store::TXRLIniFile& ini, const std::string& configFileName) {
+  TPreferences& prefs = Prefs();
   prefs.FirstExecution = false;
   bool configNameWritten = false;
   for (const Setting& s : Settings()) {
@@ -129,7 +140,6 @@ bool SavePreferences(const std::string& configFileName) {
     for (int n = static_cast<int>(l.size()) - 1; n >= 0; --n)
       ini.WriteString(std::string(RecentKeys[list]) + std::to_string(n), l[static_cast<std::size_t>(n)]);
   }
-  return ini.UpdateFile();
 }
 
 }  // namespace session

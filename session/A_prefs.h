@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+namespace store {
+class TXRLIniFile;
+}
+
 namespace session {
 
 struct TPreferences {
@@ -39,6 +43,8 @@ struct TPreferences {
   int MonitorNum = 0;
   bool ShowToolPalette = true;
   bool FirstExecution = true;
+
+  friend bool operator==(const TPreferences&, const TPreferences&) = default;
 };
 
 // The recent-profile lists that Config.ini keeps, newest first.
@@ -54,11 +60,16 @@ TPreferences& Prefs();
 TRecentProfiles& Recent();
 
 // Reads Config.ini: missing keys keep their defaults, values out of range are
-// limited; the recent lists keep only files that exist.
+// limited; the recent lists keep only files that exist. Then measures the
+// screens (a monitor number past the monitors there are becomes 0).
 void LoadPreferences();
 // Writes Config.ini whole, with the profile name the profile gives
 // ("ConfigFileName"); false when the write failed (the old file is kept).
 bool SavePreferences(const std::string& configFileName);
+// The two halves of those without the file: what Config.ini's text says, and
+// the text it gets.
+void ReadPreferences(store::TXRLIniFile& ini);
+void WritePreferences(store::TXRLIniFile& ini, const std::string& configFileName);
 std::string PreferencesPath();
 
 }  // namespace session

@@ -1,5 +1,6 @@
 #include "session/program_window.h"
 
+#include "base/strings.h"
 #include "platform/platform.h"
 #include "session/session_state.h"
 #include "shared/A_globtr.h"
@@ -34,6 +35,15 @@ void ForceForeground(platform::WindowHandle target) {
   w.BringToTop(target);
   w.SetForeground(target);
   w.SetForegroundLockTimeout(timeout);
+}
+
+bool IsDesktopOrTaskbar(platform::WindowHandle w) {
+  auto& ws = platform::os().windows();
+  if (w == ws.Desktop()) return true;
+  const std::string cls = ws.ClassOf(w);
+  for (const char* shell : {"Progman", "WorkerW", "Shell_TrayWnd", "Shell_SecondaryTrayWnd"})
+    if (base::SameText(cls, shell)) return true;
+  return false;
 }
 
 }  // namespace session

@@ -33,7 +33,8 @@ void MeasureScreens() {
     m.VirtualScreen = m.ToolArea = m.PrimaryRect = {0, 0, m.PrimaryRect.Width(), m.PrimaryRect.Height()};
   } else {
     m.VirtualScreen = screen.VirtualScreen();
-    if (prefs.MonitorNum > monitors) prefs.MonitorNum = 0;
+    // A number no monitor has (a stored negative one as well) means the whole desktop.
+    if (prefs.MonitorNum > monitors || prefs.MonitorNum < 0) prefs.MonitorNum = 0;
     m.ToolArea = prefs.MonitorNum != 0 ? screen.MonitorBounds(prefs.MonitorNum - 1) : m.VirtualScreen;
   }
   m.ToolAreaWidth = m.ToolArea.Width();

@@ -17,6 +17,11 @@ inline constexpr const char* SharedDataName = "QVKLMR_KZTMouseHookSharedDataTavr
 inline constexpr uint32_t SharedDataSize = 4060;
 inline constexpr int32_t NoSwallowedKey = 0x7FFFFFFF;
 inline constexpr int EventBoundCount = 3868;  // codes 0..3867
+// SwapPending: the one-click swap is armed, and the user's own setting the hook
+// library restores at the next left or right release (or when the hooks go).
+// An older hook library reads any non-zero value as "swap back to normal".
+inline constexpr uint8_t SwapBackToNormal = 1;
+inline constexpr uint8_t SwapBackToSwapped = 2;
 
 #pragma pack(push, 1)
 struct MouseHookSharedData {
@@ -28,13 +33,18 @@ struct MouseHookSharedData {
   uint8_t DialogOpen;           // 17
   Rect32 ToolbarRect;           // 18
   uint8_t Reserved34[2];        // 34
-  int32_t Reserved36;           // 36
+  // The main program's process id, written with ControlWindow when it starts
+  // (offset 36 is otherwise reserved, 0 at creation): the hooks honour the
+  // capture flags and swallow for bound events only while ControlWindow is a
+  // live "TMainForm" window of this process, and a starting copy takes over a
+  // block whose control window is not a live one of another process.
+  uint32_t MainProcessId;       // 36
   uint32_t LastMouseActivity;   // 40
   uint32_t QuietUntil;          // 44
   uint8_t SwallowLeftUp;        // 48
   uint8_t SwallowRightUp;       // 49
   uint8_t SwallowMiddleUp;      // 50
-  uint8_t SwapPending;          // 51
+  uint8_t SwapPending;          // 51: 0 none, else the state to swap back to (below)
   uint8_t EventBound[3868];     // 52
   uint8_t SwallowAllMouse;      // 3920
   uint8_t DirectInputActive;    // 3921
@@ -80,7 +90,7 @@ static_assert(offsetof(MouseHookSharedData, KeyboardHook) == 4);
 static_assert(offsetof(MouseHookSharedData, LastSwallowedKey) == 12);
 static_assert(offsetof(MouseHookSharedData, ToolActive) == 16);
 static_assert(offsetof(MouseHookSharedData, ToolbarRect) == 18);
-static_assert(offsetof(MouseHookSharedData, Reserved36) == 36);
+static_assert(offsetof(MouseHookSharedData, MainProcessId) == 36);
 static_assert(offsetof(MouseHookSharedData, LastMouseActivity) == 40);
 static_assert(offsetof(MouseHookSharedData, QuietUntil) == 44);
 static_assert(offsetof(MouseHookSharedData, SwallowLeftUp) == 48);

@@ -1,5 +1,6 @@
 #include "store/XRLIniFile.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -18,17 +19,27 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
+// The reader trims blanks at a value's ends and drops one pair of enclosing
+// quotes; a value it would change that way is written inside one more pair of
+// quotes, so that what was read or written reads back as it was.
+bool NeedsQuotes(std::string_view v) {
+  if (v.empty()) return false;
+  if (v.front() == ' ' || v.front() == '\t' || v.back() == ' ' || v.back() == '\t' || v.back() == '\r') return true;
+  return v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front();
+}
+
 }  // namespace
 
-TXRLIniFile::TXRLIniFile(std::string fileName) : FileName(fileName.substr(0, 255)) {
+TXRLIniFile::TXRLIniFile(std::string fileName) : FileName(fileName.substr(0, 255)), path_(std::move(fileName)) {
   if (platform::HasPlatform()) {
-    if (auto text = platform::os().files().ReadFile(FileName)) Parse(*text);
+    if (auto text = platform::os().files().ReadFile(path_)) Parse(*text);
   }
 }
 
 TXRLIniFile TXRLIniFile::Fresh(std::string fileName) {
   TXRLIniFile f;
   f.FileName = fileName.substr(0, 255);
+  f.path_ = std::move(fileName);
   return f;
 }
 
@@ -50,7 +61,7 @@ void TXRLIniFile::Parse(std::string_view text) {
     if (line.front() == '[') {
       std::size_t close = line.find(']');
       std::string_view name = Trim(line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
-      blocks_.push_back({std::string(name), {}, {}});
+      blocks_.push_back({std::string(name), {}, {}, {}});
       blockIndex_.emplace(base::LowerCase(name), blocks_.size() - 1);
       current = &blocks_.back();
       continue;
@@ -75,14 +86,64 @@ std::string TXRLIniFile::EffectiveKey(std::string_view name) const {
   return key;
 }
 
+const TXRLIniFile::Block* TXRLIniFile::CurrentBlock() const {
+  if (!cacheValid_ || cachedSection_ != Section) {
+    // Only the first section of a name is searched, as the private-profile reader does.
+    auto b = blockIndex_.find(base::LowerCase(Section));
+    cachedSection_ = Section;
+    cachedBlock_ = b == blockIndex_.end() ? NoBlock : b->second;
+    cacheValid_ = true;
+  }
+  return cachedBlock_ == NoBlock ? nullptr : &blocks_[cachedBlock_];
+}
+
 const std::string* TXRLIniFile::Find(std::string_view name) const {
-  // Only the first section of a name is searched, as the private-profile reader does.
+  const Block* block = CurrentBlock();
+  if (!block) return nullptr;
+  scratch_.clear();
+  for (std::string_view part : {std::string_view(KeyPrefix1), std::string_view(KeyPrefix2),
+                                std::string_view(KeyPrefix3), name})
+    base::AppendLowerCase(scratch_, part);
+  auto e = block->index.find(scratch_);
+  if (e == block->index.end()) return nullptr;
+  const Entry& entry = block->entries[e->second];
+  entry.read = true;
+  return &entry.value;
+}
+
+std::vector<std::string_view> TXRLIniFile::KeyNames() const {
+  std::vector<std::string_view> names;
+  const Block* block = CurrentBlock();
+  if (!block) return names;
+  names.reserve(block->index.size());
+  for (std::size_t i = 0; i < block->entries.size(); ++i) {
+    // The first of equal keys is the one the index names.
+    const std::string& key = block->entries[i].key;
+    scratch_.clear();
+    base::AppendLowerCase(scratch_, key);
+    auto e = block->index.find(scratch_);
+    if (e != block->index.end() && e->second == i) names.push_back(key);
+  }
+  return names;
+}
+
+std::vector<std::pair<std::string, std::string>> TXRLIniFile::UnreadKeys(std::string_view prefix) const {
+  std::vector<std::pair<std::string, std::string>> out;
   auto b = blockIndex_.find(base::LowerCase(Section));
-  if (b == blockIndex_.end()) return nullptr;
+  if (b == blockIndex_.end()) return out;
   const Block& block = blocks_[b->second];
-  auto e = block.index.find(base::LowerCase(EffectiveKey(name)));
-  if (e == block.index.end()) return nullptr;
-  return &block.entries[e->second].value;
+  if (block.sorted.size() != block.index.size()) {
+    block.sorted.assign(block.index.begin(), block.index.end());
+    std::sort(block.sorted.begin(), block.sorted.end());
+  }
+  const std::string low = base::LowerCase(prefix);
+  std::vector<std::size_t> found;
+  for (auto it = std::lower_bound(block.sorted.begin(), block.sorted.end(), std::make_pair(low, std::size_t{0}));
+       it != block.sorted.end() && it->first.compare(0, low.size(), low) == 0; ++it)
+    if (!block.entries[it->second].read) found.push_back(it->second);
+  std::sort(found.begin(), found.end());
+  for (std::size_t i : found) out.emplace_back(block.entries[i].key.substr(prefix.size()), block.entries[i].value);
+  return out;
 }
 
 std::optional<int> TXRLIniFile::ParseInteger(std::string_view s) {
@@ -105,17 +166,18 @@ std::optional<int> TXRLIniFile::ParseInteger(std::string_view s) {
   auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v, base);
   if (ec != std::errc() || ptr != s.data() + s.size()) return std::nullopt;
   if (base == 16) {
-    // Hexadecimal spells the 32-bit pattern: $FFFFFFFF is -1.
+    // Hexadecimal spells the 32-bit pattern: $FFFFFFFF is -1, and -$80000000
+    // is the pattern negated in 32 bits, INT32_MIN again.
     if (v > 0xFFFFFFFFull) return std::nullopt;
-    auto bits = static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
-    return negative ? -bits : bits;
+    auto bits = static_cast<std::uint32_t>(v);
+    if (negative) bits = 0u - bits;
+    return static_cast<std::int32_t>(bits);
   }
-  if (negative) {
-    if (v > 2147483648ull) return std::nullopt;
-    return static_cast<int>(-static_cast<std::int64_t>(v));
-  }
-  if (v > 2147483647ull) return std::nullopt;
-  return static_cast<int>(v);
+  // Decimal is read in 64 bits and must fit the 32-bit range.
+  if (v > 2147483648ull) return std::nullopt;
+  const std::int64_t value = negative ? -static_cast<std::int64_t>(v) : static_cast<std::int64_t>(v);
+  if (value > INT32_MAX) return std::nullopt;
+  return static_cast<int>(value);
 }
 
 std::optional<double> TXRLIniFile::ParseFloat(std::string_view s) {
@@ -165,13 +227,17 @@ bool TXRLIniFile::ValueExists(std::string_view name) const { return Find(name) !
 
 void TXRLIniFile::WriteString(std::string_view name, std::string_view value) {
   std::string key = EffectiveKey(name);
-  // A line break would split the entry; the private-profile writer stops there too.
-  std::string_view v = value.substr(0, value.find_first_of("\r\n"));
+  // A line break would split the entry; the private-profile writer stops there
+  // too (with the CR of a CR LF). A lone CR ends no line for the reader: it stays.
+  std::size_t lf = value.find('\n');
+  std::string_view v = value.substr(0, lf);
+  if (lf != std::string_view::npos && !v.empty() && v.back() == '\r') v.remove_suffix(1);
   std::string sectionKey = base::LowerCase(Section);
   auto b = blockIndex_.find(sectionKey);
   if (b == blockIndex_.end()) {
-    blocks_.push_back({Section, {}, {}});
+    blocks_.push_back({Section, {}, {}, {}});
     b = blockIndex_.emplace(sectionKey, blocks_.size() - 1).first;
+    cacheValid_ = false;
   }
   Block& block = blocks_[b->second];
   std::string lowKey = base::LowerCase(key);
@@ -193,7 +259,7 @@ std::string TXRLIniFile::Text() const {
   std::size_t size = 0;
   for (const auto& b : blocks_) {
     size += b.name.size() + 4;
-    for (const auto& e : b.entries) size += e.key.size() + e.value.size() + 3;
+    for (const auto& e : b.entries) size += e.key.size() + e.value.size() + 5;
   }
   out.reserve(size + 2 * blocks_.size());
   bool first = true;
@@ -206,7 +272,13 @@ std::string TXRLIniFile::Text() const {
     for (const auto& e : b.entries) {
       out += e.key;
       out += '=';
-      out += e.value;
+      if (NeedsQuotes(e.value)) {
+        out += '"';
+        out += e.value;
+        out += '"';
+      } else {
+        out += e.value;
+      }
       out += "\r\n";
     }
   }
@@ -214,8 +286,8 @@ std::string TXRLIniFile::Text() const {
 }
 
 bool TXRLIniFile::UpdateFile() const {
-  if (!platform::HasPlatform() || FileName.empty()) return false;
-  return platform::os().files().ReplaceFile(FileName, Text());
+  if (!platform::HasPlatform() || path_.empty()) return false;
+  return platform::os().files().ReplaceFile(path_, Text());
 }
 
 }  // namespace store

@@ -20,13 +20,18 @@ namespace test_support {
 std::string MakeTempFolder();
 
 // A hook library that installs nothing and starts no timer: the program's
-// tests drive the control window directly.
+// tests drive the control window directly. It remembers whether the program
+// left a high-resolution timer running.
 class NoHookLibrary final : public shared::HookLibrary {
  public:
   void InstallHooks() override {}
   void RemoveHooks() override {}
-  std::uint32_t StartHiResTimer(std::uint32_t, std::uint32_t, std::uint64_t) override { return 0; }
-  void StopHiResTimer() override {}
+  std::uint32_t StartHiResTimer(std::uint32_t, std::uint32_t, std::uint64_t) override {
+    hiResRunning = true;
+    return 0;
+  }
+  void StopHiResTimer() override { hiResRunning = false; }
+  bool hiResRunning = false;
 };
 
 class LambdaTimeline final : public platform::sim::Timeline {
@@ -57,6 +62,7 @@ class SimTest : public ::testing::Test {
   platform::sim::SimDesktop& desktop() { return *desktop_; }
   platform::sim::SimProcess& process() { return *process_; }
   platform::sim::Trace& trace() { return desktop_->trace(); }
+  NoHookLibrary& hooks() { return hooks_; }
   // Writes a file onto the simulated drive.
   void WriteFile(const std::string& windowsPath, const std::string& content);
   std::string ReadFile(const std::string& windowsPath);

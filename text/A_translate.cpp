@@ -5,6 +5,7 @@
 
 #include "platform/platform.h"
 #include "session/A_paths.h"
+#include "text/text_lines.h"
 #include "text/text_state.h"
 
 namespace text {
@@ -80,14 +81,7 @@ std::string TranslateOne(std::string_view text) {
 
 TranslationTable ParseTranslation(std::string_view content) {
   TranslationTable out;
-  std::size_t pos = 0;
-  while (pos < content.size()) {
-    std::size_t end = content.find_first_of("\r\n", pos);
-    if (end == std::string_view::npos) end = content.size();
-    std::string_view line = content.substr(pos, end - pos);
-    pos = end;
-    if (pos < content.size() && content[pos] == '\r') ++pos;
-    if (pos < content.size() && content[pos] == '\n') ++pos;
+  for (std::string_view line : SplitLines(content)) {
     if (line.empty() || line.substr(0, 2) == "//") continue;
     std::size_t eq = line.find('=');
     if (eq == std::string_view::npos)
@@ -135,7 +129,13 @@ std::string HarvestFileText() {
   std::string out;
   for (const char* line : HeaderLines) out.append(line).append("\r\n");
   for (const std::string& line : t.harvest) {
-    if (line.rfind("//", 0) == 0) {
+    // A text with a line break, or a text with "=", has no line of its own in
+    // a translation file: written, it would read back as other keys and give
+    // texts a translation they never had. Such a text is never translated.
+    bool comment = line.rfind("//", 0) == 0;
+    if (line.find_first_of("\r\n") != std::string::npos || (!comment && line.find('=') != std::string::npos))
+      continue;
+    if (comment) {
       out.append(line);
     } else {
       auto it = t.table.find(line);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "forms/A_msg.h"
+#include "gfx/bitmap.h"
 #include "platform/platform.h"
 #include "resources/A_resrce.h"
 #include "session/program_window.h"
@@ -13,6 +14,8 @@
 #include "session/session_state.h"
 #include "shared/event_codes.h"
 #include "store/XRLIniFile.h"
+#include "text/A_messages.h"
+#include "text/A_translate.h"
 #include "tool/image_slots.h"
 #include "tool/tool_state.h"
 
@@ -45,9 +48,11 @@ constexpr CodeRange EventClasses[AllowedEventClassCount] = {
     {shared::EvLastGroup, shared::EvLastGroup},
     {shared::EvBoardPageFirst, shared::EvBoardPageLast}};
 
-// A tool that is ActiveTool but has not started yet owns its window and has told
-// the hooks that a tool runs; this gives both back when such a tool goes.
+// A tool that is ActiveTool but has not started yet owns its window, may run
+// the high-resolution timer and has told the hooks that a tool runs; this gives
+// all of it back when such a tool goes.
 void AbandonActivation(TTool& tool) {
+  if (tool.HiResInterval != 0) Host().StopHiResTimer();
   if (tool.UsesToolWindow) Host().ReleaseToolWindow(tool);
   tool.Buffer1.reset();
   tool.Buffer2.reset();
@@ -60,12 +65,12 @@ void AbandonActivation(TTool& tool) {
 void ToolDeleter::operator()(TTool* tool) const {
   if (!tool) return;
   ToolState& s = State();
-  if (s.ActiveTool == tool) {
-    if (tool->Active)
-      tool->Deactivate();
-    else
-      AbandonActivation(*tool);
-  }
+  // A running tool ends first, whether or not it is the active one (a tool
+  // that leaves others running makes itself the active tool).
+  if (tool->Active)
+    tool->Deactivate();
+  else if (s.ActiveTool == tool)
+    AbandonActivation(*tool);
   if (s.ConfiguringTool == tool) s.ConfiguringTool = nullptr;
   if (s.PendingActivation == tool->Id()) s.PendingActivation = 0;
   tool->ReleaseResources();
@@ -118,6 +123,9 @@ TTool::~TTool() {
 }
 
 void TTool::Construct() {
+  // The harvest names the kind before the words it brings (a kind passes its
+  // names through the translator as it sets them, in InitDefaults and later).
+  text::TranslationSection(ClassName());
   InitDefaults();
   if (BaseKindName.empty()) BaseKindName = KindName;
   if (HasPreview) PreviewIndex = AcquirePreviewSlot();
@@ -137,7 +145,7 @@ bool TTool::AllowedFor(int code) const {
 
 void TTool::DrawStockIcon(gfx::Bitmap& bitmap, int index) const { resources::DrawButtonIcon(bitmap, index); }
 
-void TTool::Configure() { forms::ShowMessage("This tool cannot be configured."); }
+void TTool::Configure() { forms::ShowMessage(text::Message(text::MessageId::CannotConfigure)); }
 
 void TTool::Retrigger() { session::PostCommand(shared::CmdEndActiveTool, 0); }
 
@@ -149,6 +157,7 @@ ToolPtr TTool::Duplicate() const {
   copy->WindowMode = WindowMode;
   copy->UCap = UCap;
   copy->Configurable = Configurable;
+  copy->KeptKeys = KeptKeys;
   copy->Refresh();
   return copy;
 }
@@ -161,15 +170,19 @@ void TTool::Refresh() {
 }
 
 void TTool::EditProperties() {
-  TTool* previous = State().ConfiguringTool;
+  // The dialog runs a modal loop, in which anything may happen, shutdown
+  // included: afterwards this tool and the one configured before are found
+  // again by identity, never touched through a pointer kept across it.
+  const ToolId self = Id();
+  const ToolId previous = State().ConfiguringTool ? State().ConfiguringTool->Id() : 0;
   State().ConfiguringTool = this;
   Host().UpdateHookState(HookDialogOpen);
   try {
     Configure();
-    Refresh();
+    if (TTool* still = FindTool(self)) still->Refresh();
   } catch (...) {
   }
-  State().ConfiguringTool = previous;
+  State().ConfiguringTool = FindTool(previous);
   Host().UpdateHookState(HookDialogClosed);
 }
 
@@ -179,6 +192,8 @@ void TTool::SaveTool(store::TXRLIniFile& ini) {
     ini.WriteString("#T", ClassName());
     ini.WriteString("UCap", UCap);
     SaveSettings(ini);
+    for (const auto& [name, value] : KeptKeys)
+      if (!ini.ValueExists(name)) ini.WriteString(name, value);
   } catch (...) {
   }
   ini_ = nullptr;
@@ -191,6 +206,7 @@ void TTool::LoadTool(store::TXRLIniFile& ini) {
   } catch (...) {
   }
   UCap = ini.ReadString("UCap", UCap);
+  KeptKeys = ini.UnreadKeys(ini.KeyPrefix1 + ini.KeyPrefix2 + ini.KeyPrefix3);
   ini_ = nullptr;
   Refresh();
 }
@@ -227,22 +243,38 @@ void TTool::Activate() {
   ReturnTo = 0;
   TargetWindow = session::State().LastForeignWindow;
   Note("execute " + std::string(ClassName()));
+  const ToolId id = Id();
   Execute();
-  if (Instant) return;
-  s.ActiveTool = this;
-  if (UsesToolWindow) host.AttachToolWindow(*this);
-  // Buffers are made by the tool window module, which knows the bitmap type.
+  // Execute may run a modal loop in which this tool is freed.
+  TTool* self = FindTool(id);
+  if (!self) return;
+  if (self->Instant) {
+    // An instant tool never reaches Deactivate, where a used tool is let go.
+    if (self->FreeAfterUse == 1) session::PostCommand(shared::CmdFreeTool, id);
+    return;
+  }
+  s.ActiveTool = self;
+  if (self->UsesToolWindow) host.AttachToolWindow(*self);
+  const session::TScreenMetrics& area = session::Screens();
+  if (self->BufferCount >= 1) self->Buffer1 = std::make_shared<gfx::Bitmap>(area.ToolAreaWidth, area.ToolAreaHeight);
+  if (self->BufferCount >= 2) self->Buffer2 = std::make_shared<gfx::Bitmap>(area.ToolAreaWidth, area.ToolAreaHeight);
   host.UpdateHookState(HookToolActive);
-  if (HiResInterval != 0) host.StartHiResTimer(HiResInterval, HiResResolution);
-  session::PostCommand(shared::CmdStart, Id());
+  if (self->HiResInterval != 0) host.StartHiResTimer(self->HiResInterval, self->HiResResolution);
+  session::PostCommand(shared::CmdStart, id);
 }
 
 void TTool::StartPhase() {
-  if (Running) return;
+  // Only the active tool that has not started yet starts (command 4 may come
+  // from anyone, and late).
+  if (Running || State().ActiveTool != this) return;
   Active = true;
   Note("start " + std::string(ClassName()));
+  const ToolId id = Id();
   Start();
-  if (CapturesMouse) {
+  TTool* self = FindTool(id);
+  // Start may have ended the tool (or freed it): then nothing is captured.
+  if (!self || !self->Active) return;
+  if (self->CapturesMouse) {
     bool captured = Host().StartMouseCapture();
     auto& screen = platform::os().screen();
     if (captured) {
@@ -259,11 +291,21 @@ void TTool::StartPhase() {
       Host().LockCursor(p);
     }
   }
-  if (Active) Running = true;
+  self->Running = true;
 }
 
 void TTool::Deactivate() {
-  if (!Active) return;
+  ToolState& s = State();
+  if (!Active) {
+    // Ended before it started (a quick tap of a hold-to-run button): the
+    // activation that was waiting for its time is called off.
+    if (s.PendingActivation == Id()) {
+      s.PendingActivation = 0;
+      Host().QuietHooksUntil(0);
+      Note("pending activation cancelled " + std::string(ClassName()));
+    }
+    return;
+  }
   Running = false;
   Active = false;
   Note("deactivate " + std::string(ClassName()));
@@ -275,30 +317,41 @@ void TTool::Deactivate() {
     host.UnlockCursor();
   }
   if (HiResInterval != 0) host.StopHiResTimer();
+  const ToolId id = Id();
   Stop();
-  if (UsesToolWindow) host.ReleaseToolWindow(*this);
-  Buffer1.reset();
-  Buffer2.reset();
-  host.RefreshToolButton(*this);
-  if (State().ActiveTool == this) State().ActiveTool = nullptr;
+  // Stop may run a modal loop in which this tool is freed.
+  TTool* self = FindTool(id);
+  if (!self) {
+    if (s.ActiveTool == nullptr) host.UpdateHookState(HookIdle);
+    return;
+  }
+  if (self->UsesToolWindow) host.ReleaseToolWindow(*self);
+  self->Buffer1.reset();
+  self->Buffer2.reset();
+  host.RefreshToolButton(*self);
+  if (s.ActiveTool == self) s.ActiveTool = nullptr;
   // A full-screen window (a slide show) under the tool area's centre gets the
   // focus back. The centre, not half the size: the area need not start at (0, 0).
   auto& win = platform::os().windows();
   const session::TScreenMetrics& screens = session::Screens();
   platform::WindowHandle under = win.TopLevelAt(screens.ToolAreaCenter);
-  if (under && under != win.Desktop()) {
+  // Over the empty desktop Windows answers with the shell's desktop window,
+  // which spans the screen: that is no full-screen program.
+  if (under && !session::IsDesktopOrTaskbar(under)) {
     platform::Rect r = win.Bounds(under);
     const platform::Rect& area = screens.ToolArea;
     auto near = [](int a, int b) { return a - b <= 50 && b - a <= 50; };
     if (near(r.left, area.left) && near(r.top, area.top) && near(r.right, area.right) && near(r.bottom, area.bottom))
       session::ForceForeground(under);
   }
-  host.UpdateHookState(HookIdle);
-  if (FreeAfterUse == 1) session::PostCommand(shared::CmdFreeTool, Id());
-  if (ReturnTo) {
-    if (TTool* back = FindTool(ReturnTo)) {
-      State().PendingActivation = back->Id();
-      State().PendingActivationTime = platform::os().clock().TickCount() + (ClassName() == "TTabBarTool" ? 500 : 1000);
+  // Another tool may still run (one that left this one running made itself
+  // the active tool): the hooks stay muted for it.
+  host.UpdateHookState(s.ActiveTool ? HookRefresh : HookIdle);
+  if (self->FreeAfterUse == 1) session::PostCommand(shared::CmdFreeTool, id);
+  if (self->ReturnTo) {
+    if (TTool* back = FindTool(self->ReturnTo)) {
+      s.PendingActivation = back->Id();
+      s.PendingActivationTime = platform::os().clock().TickCount() + (self->ClassName() == "TTabBarTool" ? 500 : 1000);
     }
   }
 }
@@ -358,6 +411,10 @@ void TTool::WrapWheelUp(ShiftState s, platform::Point p, bool& handled) {
 
 void TTool::WrapMouseMove(ShiftState s, int x, int y) {
   if (Running && Active) MouseMove(s, x, y);
+}
+
+void TTool::WrapRelativeMove(int dx, int dy) {
+  if (Running) RelativeMove(dx, dy);
 }
 
 // ---- persistence helpers ----

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/types.h"
 
@@ -55,8 +57,8 @@ class TTool {
   TTool(const TTool&) = delete;
   TTool& operator=(const TTool&) = delete;
 
-  // Runs the steps of construction that need the finished object (InitDefaults
-  // and what depends on it). MakeTool calls it.
+  // Runs the steps of construction that need the finished object (the harvest
+  // section of the class, InitDefaults and what depends on it). MakeTool calls it.
   void Construct();
 
   virtual std::string_view ClassName() const = 0;
@@ -122,6 +124,8 @@ class TTool {
   void WrapWheelDown(ShiftState s, platform::Point p, bool& handled);
   void WrapWheelUp(ShiftState s, platform::Point p, bool& handled);
   void WrapMouseMove(ShiftState s, int x, int y);
+  // Relative motion of the captured mouse (the fast timer's step).
+  void WrapRelativeMove(int dx, int dy);
 
   ToolId Id() const { return id_; }
   // True when the tool may be bound to an event code of this class.
@@ -182,6 +186,10 @@ class TTool {
   platform::Point Center;
   platform::WindowHandle WindowHandle;
   gfx::Canvas* Canvas = nullptr;
+
+  // Keys of the tool's block that its kind did not read when it was loaded
+  // (another version's settings): written back unchanged when it is saved.
+  std::vector<std::pair<std::string, std::string>> KeptKeys;
 
  protected:
   // Persistence helpers for SaveSettings and LoadSettings: they go through the

@@ -4,6 +4,8 @@
 // tool runs. The program implements it (app/) and sets it into the tool
 // room's state before any tool is made.
 #pragma once
+#include <optional>
+
 #include "platform/types.h"
 
 namespace tool {
@@ -30,9 +32,12 @@ class ToolHost {
   virtual void StopMouseCapture() = 0;
   virtual void LockCursor(platform::Point at) = 0;
   virtual void UnlockCursor() = 0;
+  // The captured mouse's motion since the last read, or none.
+  virtual std::optional<platform::Point> ReadRelativeMotion() = 0;
 
   virtual void UpdateHookState(HookStateMode mode) = 0;
-  // The hooks report nothing until then (an activation waits for it).
+  // The hooks report nothing until then (an activation waits for it); 0 ends
+  // the wait.
   virtual void QuietHooksUntil(platform::Tick due) = 0;
   // Command 13 at the interval, for the active tool's HiResTick.
   virtual void StartHiResTimer(int interval, int resolution) = 0;

@@ -1,12 +1,14 @@
 #include "triggers/a_trigger.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/program_state.h"
 #include "base/program_steps.h"
+#include "base/strings.h"
 #include "platform/platform.h"
 #include "shared/event_codes.h"
 #include "store/XRLIniFile.h"
@@ -42,13 +44,21 @@ bool HasSlot(int code) { return code > 0 && code <= MaxEventCode; }
 TTrigger* TriggerAt(int code) { return HasSlot(code) ? Slots()[static_cast<std::size_t>(code)].get() : nullptr; }
 
 void ClearTriggerTable() {
-  for (auto& s : Slots()) s.reset();
+  // A copy: a tool's deleter may look the table up, or delete a trigger.
+  TriggerState& state = State();
+  for (int code : std::vector<int>(state.live.begin(), state.live.end())) {
+    state.live.erase(code);
+    state.slots[static_cast<std::size_t>(code)].reset();
+  }
 }
 
 TTrigger* GetOrCreateTrigger(int code) {
   if (!HasSlot(code)) return nullptr;
   auto& slot = Slots()[static_cast<std::size_t>(code)];
-  if (!slot) slot = std::make_unique<TTrigger>(code);
+  if (!slot) {
+    slot = std::make_unique<TTrigger>(code);
+    State().live.insert(code);
+  }
   return slot.get();
 }
 
@@ -59,12 +69,18 @@ void DeleteTrigger(int code) {
   // Free the tool first: its deleter may still look the table up.
   slot->Tool.reset();
   slot.reset();
+  State().live.erase(code);
   State().ProfileModified = true;
 }
 
 void DeleteAllTriggers() {
-  for (int code = MaxEventCode; code >= 1; --code)
-    if (Slots()[static_cast<std::size_t>(code)]) DeleteTrigger(code);
+  // Highest code first; a tool's deleter may delete other triggers meanwhile.
+  std::set<int>& live = State().live;
+  while (!live.empty()) {
+    int code = *live.rbegin();
+    DeleteTrigger(code);
+    live.erase(code);
+  }
 }
 
 bool IsBound(int code) {
@@ -182,7 +198,10 @@ void SaveTriggers(store::TXRLIniFile& ini) {
   ini.KeyPrefix2.clear();
   ini.KeyPrefix3.clear();
   int n = 0;
-  for (int code = 1; code <= MaxEventCode; ++code) {
+  // In ascending order of code. A copy: a tool's SaveTool never changes the
+  // table, but a walk must not depend on that.
+  const std::vector<int> codes(State().live.begin(), State().live.end());
+  for (int code : codes) {
     TTrigger* t = TriggerAt(code);
     if (!t || (!t->Tool && t->Placeholder)) continue;
     std::string e = std::to_string(n);
@@ -206,6 +225,32 @@ void SaveTriggers(store::TXRLIniFile& ini) {
   ini.WriteInteger("TriggerCount", n);
 }
 
+namespace {
+
+constexpr std::string_view ToolbarClass = "TTabBarTool";
+
+bool IsToolbarButton(int code) { return code >= shared::EvToolbarFirst && code <= shared::EvToolbarLast; }
+
+// The entries below `count` that have an "n_ID" key, highest first: the
+// entries a load reads, found from the section's keys rather than by asking
+// for every number up to a count a damaged file may put at 62561.
+std::vector<int> EntryNumbers(const store::TXRLIniFile& ini, int count) {
+  std::vector<int> numbers;
+  for (std::string_view key : ini.KeyNames()) {
+    std::size_t digits = 0;
+    while (digits < key.size() && key[digits] >= '0' && key[digits] <= '9') ++digits;
+    if (digits == 0 || digits > 5 || (digits > 1 && key[0] == '0')) continue;
+    if (!base::SameText(key.substr(digits), "_ID")) continue;
+    int n = 0;
+    for (std::size_t i = 0; i < digits; ++i) n = n * 10 + (key[i] - '0');
+    if (n < count) numbers.push_back(n);
+  }
+  std::sort(numbers.begin(), numbers.end(), std::greater<>());
+  return numbers;
+}
+
+}  // namespace
+
 void LoadTriggers(store::TXRLIniFile& ini) {
   ini.KeyPrefix1.clear();
   ini.KeyPrefix2.clear();
@@ -214,7 +259,7 @@ void LoadTriggers(store::TXRLIniFile& ini) {
   int count = std::clamp(ini.ReadInteger("TriggerCount", 0), 0, MaxTriggerEntries);
   ini.Section = "Triggers";
   double now = platform::os().clock().LocalNow();
-  for (int n = count - 1; n >= 0; --n) {
+  for (int n : EntryNumbers(ini, count)) {
     ini.KeyPrefix1.clear();
     std::string e = std::to_string(n);
     int code = ini.ReadInteger(e + "_ID", 0);
@@ -235,6 +280,14 @@ void LoadTriggers(store::TXRLIniFile& ini) {
     std::string cls = ini.ReadString("#T", "_NotFound");
     if (cls != "_NotFound") {
       if (tool::ToolPtr tool = tool::CreateToolByName(cls)) {
+        if (IsToolbarButton(code) && tool->ClassName() == ToolbarClass) {
+          // A toolbar on a toolbar's button would reach itself through its
+          // own buttons (its icon, its copies): a damaged profile's toolbar
+          // there is left out, before it claims a number.
+          platform::os().diagnostics().Note("profile", "entry " + e + ": a toolbar on toolbar button " +
+                                                           std::to_string(code) + " left out");
+          continue;
+        }
         tool->LoadTool(ini);
         BindTool(code, std::move(tool));
       }

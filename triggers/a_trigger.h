@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "shared/event_codes.h"
@@ -43,6 +44,9 @@ struct TriggerState {
   TriggerState& operator=(const TriggerState&) = delete;
 
   std::vector<std::unique_ptr<TTrigger>> slots;  // by code, 0..MaxEventCode
+  // The codes whose slot holds a trigger, ascending: walks over the table
+  // (save, clear, free) visit these instead of the whole code space.
+  std::set<int> live;
   bool ProfileModified = false;
 };
 

@@ -81,6 +81,20 @@ TEST_F(BatchJobsTest, ListRequiredHelpFilesWritesTheSortedListOfTheCatalogue) {
   for (std::size_t i = 1; i < lines.size(); ++i)
     EXPECT_LT(base::LowerCase(lines[i - 1]), base::LowerCase(lines[i])) << "sorted and without duplicates at " << i;
   EXPECT_FALSE(process().Exists(Help + "translat.new"));
+  // The whole list: every catalogue entry's document as its settings make it
+  // (the Powerpen's, PowerText's, the keypad's and channel pad's, one per media
+  // command), and the fixed documents.
+  std::vector<std::string> expected = {
+      "AClock.rtf", "Browser.rtf", "Capture.rtf", "ChannelPad.rtf", "ChgConfig.rtf", "Clear.rtf",
+      "Clipart.rtf", "Clipboard.rtf", "config.rtf", "Cursor.rtf", "DClock.rtf", "DImage.rtf", "DspConfig.rtf", "HideR.rtf",
+      "Keyboard.rtf", "Keycmd.rtf", "Keypad.rtf", "Keystr.rtf", "Laser.rtf", "License.txt",
+      "MediaNextTrack.rtf", "MediaPlayCD.rtf", "MediaPlayFile.rtf", "MediaPlayPause.rtf", "MediaPrevTrack.rtf",
+      "MediaStop.rtf", "Mousecmd.rtf", "Movie.rtf", "operate.rtf", "overview.rtf", "Pen.rtf", "PowerPen.rtf",
+      "PowerPointer.rtf", "Powershape.rtf", "PowerText.rtf", "PPBlack.rtf", "PPCommand.rtf", "PPWhite.rtf",
+      "pref.rtf", "RunProg.rtf", "Scrnsavr.rtf", "Shapes.rtf", "Spotlite.rtf", "Sublim.rtf", "SuperVol.rtf",
+      "TextStamp.rtf", "Ticker.rtf", "Timer.rtf", "toolbar.rtf", "translat.dqz", "translat.new", "Volume.rtf",
+      "Wincmd.rtf", "Zoom.rtf"};
+  EXPECT_EQ(lines, expected);
 }
 
 TEST_F(BatchJobsTest, UpdateTranslationFileWritesTheHarvestAtShutdown) {
@@ -103,6 +117,13 @@ TEST_F(BatchJobsTest, UpdateTranslationFileWritesTheHarvestAtShutdown) {
   EXPECT_EQ(count("Windows audio file="), 1);  // used by two filters, harvested once
   EXPECT_EQ(count("Jan="), 1);
   EXPECT_EQ(count("// my French file"), 0);
+  // The catalogue's words: each kind under its class name, the names its
+  // settings give it, the categories; each once.
+  EXPECT_LT(at(bar + " TPenTool"), at("Pen="));
+  for (const char* word : {"Highlighter=", "Powerpen=", "PowerText=", "Keypad=", "Channel Pad=", "Mute Volume=",
+                           "My Recorded TV=", "Browser=", "General=", "MCE Navigation=", "Media=", "Toolbar="})
+    EXPECT_EQ(count(word), 1) << word;
+  EXPECT_LT(at(bar + " TVolumeTool"), at("Decrease Volume="));
   // Written once, at shutdown, after the forms are closed.
   EXPECT_GT(TraceIndex("written " + Help + "translat.new"), TraceIndex("shutdown forms closed"));
   EXPECT_GT(TraceIndex("written " + Help + "translat.new"), 0);

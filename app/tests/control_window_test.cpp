@@ -12,6 +12,10 @@
 #include "triggers/a_trigger.h"
 #include "platform/messages.h"
 #include "test_support/sim_fixture.h"
+#include "catalogue/T_factory.h"
+#include "forms/A_msg.h"
+#include "forms/f_msgform.h"
+#include "shared/remote_library.h"
 
 namespace {
 
@@ -70,6 +74,115 @@ TEST_F(ControlWindowTest, CommandGatingByProgramState) {
   app::State().Closing = false;
 }
 
+// Every code of the command table at work, and every range at its edges: the
+// effect on a tool bound to the event (its log), on the active tool and on the
+// foreground, as the table of commands says.
+TEST_F(ControlWindowTest, EveryCommandDoesWhatItsCodeSaysAtTheEdgesOfItsRange) {
+  StartProgram();
+  auto bindLogged = [&](int code) {
+    auto t = tool::MakeTool<test_support::TLogTool>();
+    t->UCap = std::to_string(code);
+    tool::TTool* raw = t.get();
+    Bind(code, std::move(t));
+    return raw;
+  };
+  for (int code : {7, 3000, 3001, 3097, 3098}) bindLogged(code);
+  tool::TTool* keystroke = bindLogged(3100);  // a keystroke's tool: acts, ends, leaves the running tool be
+  keystroke->Instant = true;
+  keystroke->EndsActiveTool = false;
+  auto run = [&](int code, std::int64_t lParam) {
+    ToolLog().clear();
+    Command(code, lParam);
+    desktop().DispatchAll();
+    return ToolLog();
+  };
+  auto endActive = [&] {
+    if (tool::ActiveTool()) tool::ActiveTool()->Deactivate();
+    desktop().DispatchAll();
+  };
+  using Log = std::vector<std::string>;
+
+  // 100: the device-button gate.
+  session::Prefs().DeviceButtonsEnabled = false;
+  EXPECT_EQ(run(100, 7), Log{});
+  session::Prefs().DeviceButtonsEnabled = true;
+  EXPECT_EQ(run(100, 7), (Log{"execute 7", "start 7"}));
+  // 2, 3, 4 on a tool; 13, 124, 125 reach the running tool; 3 of a tool that
+  // does not run does nothing; 123 ends the active tool.
+  tool::TTool* seven = triggers::TriggerAt(7)->Tool.get();
+  EXPECT_EQ(run(13, 0), Log{"hires 7"});
+  EXPECT_EQ(run(124, -5), Log{"locked -5,0 7"});
+  EXPECT_EQ(run(125, 9), Log{"locked 0,9 7"});
+  EXPECT_EQ(run(4, seven->Id()), Log{});  // it runs already: no second Start
+  EXPECT_EQ(run(3, keystroke->Id()), Log{});
+  EXPECT_EQ(run(3, seven->Id()), Log{"stop 7"});
+  EXPECT_EQ(tool::ActiveTool(), nullptr);
+  EXPECT_EQ(run(13, 0), Log{});
+  EXPECT_EQ(run(124, 3), Log{});
+  EXPECT_EQ(run(2, seven->Id()), (Log{"execute 7", "start 7"}));
+  EXPECT_EQ(run(123, 0), Log{"stop 7"});
+  EXPECT_EQ(run(2, seven->Id()), (Log{"execute 7", "start 7"}));
+  EXPECT_EQ(run(106, 0), Log{"stop 7"});
+  // 103 dispatches while a tool runs; 104 only when none does.
+  run(2, seven->Id());
+  EXPECT_EQ(run(104, 3100), Log{});
+  EXPECT_EQ(run(103, 3100), Log{"execute 3100"});
+  EXPECT_EQ(tool::ActiveTool(), seven);
+  endActive();
+  EXPECT_EQ(run(104, 3100), Log{"execute 3100"});
+
+  // 101: held back while an activation is due within the next 1000 ms,
+  // however overdue; free once it is due later.
+  auto pending = tool::MakeTool<test_support::TLogTool>();
+  for (std::int64_t dueIn : {-5000, 0, 1000}) {
+    tool::SetPendingActivation(*pending, desktop().TickCount() + static_cast<platform::Tick>(dueIn));
+    EXPECT_EQ(run(101, 3001), Log{}) << "due in " << dueIn;
+  }
+  tool::SetPendingActivation(*pending, desktop().TickCount() + 1001);
+  EXPECT_EQ(run(101, 3001), (Log{"execute 3001", "start 3001"}));
+  tool::State().PendingActivation = 0;
+  EXPECT_EQ(run(101, 3097), Log{});  // a tool runs
+  endActive();
+
+  // 102: the mouse-button and hotspot codes, 3001 to 3097, bring the last
+  // foreign window back after a 100 ms wait; the codes beside them do not.
+  auto editor = ForeignWindow("NOTEPAD", {0, 0, 800, 600});
+  session::State().LastForeignWindow = editor;
+  struct Edge {
+    int code;
+    bool inRange;
+  } edges[] = {{3000, false}, {3001, true}, {3097, true}, {3098, false}};
+  for (const auto& e : edges) {
+    SCOPED_TRACE(e.code);
+    desktop().SetForegroundRaw(desktop().shellDesktop());
+    const std::uint64_t before = desktop().Elapsed();
+    const std::string code = std::to_string(e.code);
+    EXPECT_EQ(run(102, e.code), (Log{"execute " + code, "start " + code}));
+    EXPECT_EQ(desktop().foreground() == editor, e.inRange);
+    EXPECT_EQ(desktop().Elapsed() - before >= 100, e.inRange);
+    endActive();
+  }
+  // While a tool runs, 102 brings the window back but dispatches nothing.
+  run(2, seven->Id());
+  desktop().SetForegroundRaw(desktop().shellDesktop());
+  EXPECT_EQ(run(102, 3001), Log{});
+  EXPECT_EQ(desktop().foreground(), editor);
+  endActive();
+
+  // 5 frees only a tool kept for it.
+  auto kept = tool::MakeTool<test_support::TLogTool>();
+  const tool::ToolId keptId = kept->Id();
+  tool::KeepUntilFreed(std::move(kept));
+  run(5, seven->Id());
+  EXPECT_NE(tool::FindTool(seven->Id()), nullptr);
+  run(5, keptId);
+  EXPECT_EQ(tool::FindTool(keptId), nullptr);
+
+  // 1 closes the control window.
+  run(1, 0);
+  EXPECT_FALSE(desktop().Window(session::State().ControlWindowHandle));
+}
+
 TEST_F(ControlWindowTest, HotspotAndShakeReportsWaitForIdleAndDueActivations) {
   StartProgram();
   Bind(3090, tool::MakeTool<test_support::TLogTool>());
@@ -95,10 +208,10 @@ TEST_F(ControlWindowTest, MouseReportBringsBackTheLastForeignWindow) {
   StartProgram();
   auto editor = ForeignWindow("NOTEPAD", {0, 0, 800, 600});
   desktop().SetForegroundRaw(editor);
-  desktop().AdvanceBy(60);
+  desktop().AdvanceBy(63);
   ASSERT_EQ(session::State().LastForeignWindow, editor);
   // The click that made the report went to the desktop, which tracking ignores.
-  desktop().SetForegroundRaw(desktop().desktopWindow());
+  desktop().SetForegroundRaw(desktop().shellDesktop());
   Bind(3020, tool::MakeTool<test_support::TLogTool>());
   std::uint64_t before = desktop().Elapsed();
   Command(102, 3020);
@@ -112,7 +225,7 @@ TEST_F(ControlWindowTest, ForegroundTrackingKeepsOnlyForeignProgramWindows) {
   auto editor = ForeignWindow("NOTEPAD", {0, 0, 800, 600});
   auto tick = [&](platform::WindowHandle w) {
     desktop().SetForegroundRaw(w);
-    desktop().AdvanceBy(50);
+    desktop().AdvanceBy(63);  // one beat of the 50 ms timer, which the 15.6 ms clock steps stretch to 62.5 ms
     return session::State().LastForeignWindow;
   };
   EXPECT_EQ(tick(editor), editor);
@@ -133,13 +246,65 @@ TEST_F(ControlWindowTest, ForegroundTrackingKeepsOnlyForeignProgramWindows) {
   EXPECT_EQ(tick(desktop().desktopWindow()), platform::WindowHandle{});
 }
 
+// What each step of the shutdown finds done, seen from the parts themselves:
+// the tool ends while everything still exists, the remote library goes, the
+// hooks are quietened before they are removed, the forms are gone, the block
+// is unmapped before the tools are freed.
+struct ShutdownWitness {
+  std::vector<std::string> log;
+};
+ShutdownWitness* witness = nullptr;
+
+std::string Present(bool b) { return b ? "yes" : "no"; }
+
+class TWitnessTool : public test_support::TLogTool {
+ public:
+  tool::ToolPtr Clone() const override { return tool::MakeTool<TWitnessTool>(); }
+  void Stop() override {
+    TLogTool::Stop();
+    if (witness)
+      witness->log.push_back("tool stops: block " + Present(app::HookData()) + ", catalogue " +
+                             Present(catalogue::Catalogue()) + ", its trigger " +
+                             Present(triggers::TriggerAt(3001)));
+  }
+  ~TWitnessTool() override {
+    if (witness) witness->log.push_back("tool freed: block " + Present(app::HookData()));
+  }
+};
+
+class WitnessHooks final : public shared::HookLibrary {
+ public:
+  void InstallHooks() override {}
+  void RemoveHooks() override {
+    witness->log.push_back("hooks removed: tool-active flag " + std::to_string(app::HookData()->ToolActive) +
+                           ", message windows " + Present(forms::TMsgForm::AnyOpen()) + ", tool " +
+                           Present(tool::ActiveTool()));
+  }
+  std::uint32_t StartHiResTimer(std::uint32_t, std::uint32_t, std::uint64_t) override { return 0; }
+  void StopHiResTimer() override {}
+};
+
+class WitnessRemote final : public shared::RemoteLibrary {
+ public:
+  int InitRemote(std::uint64_t) override { return 0; }
+  int TerminateRemote() override {
+    witness->log.push_back("remote terminated: tool " + Present(tool::ActiveTool()));
+    return 1;
+  }
+};
+
 TEST_F(ControlWindowTest, ShutdownEndsTheActiveToolBeforeFreeingAnything) {
+  ShutdownWitness seen;
+  witness = &seen;
+  WitnessHooks hooks;
+  WitnessRemote remote;
   LambdaTimeline timeline;
   timeline.At(4000, [&] {
-    auto tool = tool::MakeTool<test_support::TLogTool>();
+    auto tool = tool::MakeTool<TWitnessTool>();
     tool->UCap = "running";
     Bind(3001, std::move(tool));
     triggers::FireEvent(3001);
+    forms::ShowMessage("still open", false);
   });
   timeline.At(4500, [&] {
     ASSERT_NE(tool::ActiveTool(), nullptr);
@@ -147,21 +312,20 @@ TEST_F(ControlWindowTest, ShutdownEndsTheActiveToolBeforeFreeingAnything) {
     desktop().Post(-1, session::State().ControlWindowHandle, {shared::QuitMessage, 1, 0});
   });
   desktop().SetTimeline(&timeline);
-  desktop().RegisterProgram("Velmora.exe", [](platform::sim::SimProcess&) { return test_support::RunVelmora(); });
+  desktop().RegisterProgram("Velmora.exe", [&](platform::sim::SimProcess&) {
+    app::Program program(hooks, nullptr, &remote);
+    return program.Run();
+  });
   EXPECT_EQ(desktop().RunProgram("Velmora.exe", {}), 0);
   desktop().SetTimeline(nullptr);
-  std::vector<std::string> order;
-  for (const auto& line : trace().lines()) {
-    std::string_view l(line);
-    if (l.find("tool deactivate") != std::string_view::npos || l.find(" shutdown ") != std::string_view::npos)
-      order.emplace_back(l.substr(8));
-  }
+  witness = nullptr;
   std::vector<std::string> expected = {
-      "shutdown timers stopped",        "tool deactivate TLogTool",       "shutdown active tool ended",
-      "shutdown remote library terminated", "shutdown hooks quietened",   "shutdown forms closed",
-      "shutdown hooks removed",         "shutdown tools and resources freed", "shutdown translation finished"};
-  EXPECT_EQ(order, expected);
-  EXPECT_EQ(ToolLog().back(), "stop running");
+      "tool stops: block yes, catalogue yes, its trigger yes",
+      "remote terminated: tool no",
+      "hooks removed: tool-active flag 1, message windows no, tool no",
+      "tool freed: block no",
+  };
+  EXPECT_EQ(seen.log, expected);
   EXPECT_FALSE(desktop().MappingExists(shared::SharedDataName));
 }
 
@@ -181,6 +345,66 @@ TEST_F(ControlWindowTest, SecondCopyAsksTheFirstToShowItselfAndEnds) {
   EXPECT_EQ(commands, expected);
   // The second copies created no window of their own.
   EXPECT_EQ(trace().Of("startup").size(), 3u);  // two refusals and one message loop
+}
+
+// A block of the shared name that no running copy stands behind: a program
+// holds one that the last copy left, or made the name first. Velmora starts,
+// takes the block over and says so; nobody is sent command 126.
+class TakeOverTest : public SimTest {
+ protected:
+  // Another program makes the block (of the given size) and keeps it.
+  shared::MouseHookSharedData* Squat(std::uint32_t size, platform::WindowHandle named) {
+    other_ = &desktop().CreateProcess("squatter.exe", {});
+    platform::ScopedPlatform bind(*other_);
+    mapping_ = other_->CreateMapping(shared::SharedDataName, size).handle;
+    auto* d = reinterpret_cast<shared::MouseHookSharedData*>(other_->MapView(mapping_, size));
+    if (d && size >= shared::SharedDataSize) {
+      d->ControlWindow = static_cast<std::int32_t>(named.value);
+      d->MainProcessId = 4242;
+      d->CursorLocked = d->SwallowAllMouse = d->DirectInputActive = d->ToolActive = 1;
+    }
+    return d;
+  }
+  std::size_t CommandsTo(platform::WindowHandle w) {
+    std::size_t n = 0;
+    if (auto* win = desktop().Window(w))
+      for (const auto& m : win->received) n += m.msg == shared::InternalCommand;
+    return n;
+  }
+  void ExpectTakenOver() {
+    const shared::MouseHookSharedData* d = app::HookData();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(static_cast<std::uint64_t>(d->ControlWindow), session::State().ControlWindowHandle.value);
+    EXPECT_EQ(d->MainProcessId, process().CurrentProcess());
+    EXPECT_EQ(d->CursorLocked + d->SwallowAllMouse + d->DirectInputActive + d->ToolActive, 0);
+    EXPECT_EQ(trace().Of("startup").size(), 1u);
+  }
+  platform::sim::SimProcess* other_ = nullptr;
+  platform::MappingHandle mapping_;
+};
+
+TEST_F(TakeOverTest, ABlockNamingAWindowThatIsGoneIsTakenOver) {
+  platform::WindowHandle gone = ForeignWindow("TMainForm", {0, 0, 10, 10});
+  desktop().DestroyWindow(gone);
+  Squat(shared::SharedDataSize, gone);
+  StartProgram();
+  ExpectTakenOver();
+}
+
+TEST_F(TakeOverTest, ABlockNamingAnotherProgramsWindowIsTakenOver) {
+  platform::WindowHandle notepad = ForeignWindow("NOTEPAD", {0, 0, 300, 200});
+  Squat(shared::SharedDataSize, notepad);
+  StartProgram();
+  ExpectTakenOver();
+  EXPECT_EQ(CommandsTo(notepad), 0u);
+  EXPECT_TRUE(trace().Contains("no running copy of this program; taken over"));
+}
+
+TEST_F(TakeOverTest, ABlockTooSmallToUseLeavesTheProgramWithoutOne) {
+  Squat(16, {});
+  StartProgram();
+  EXPECT_EQ(app::HookData(), nullptr);
+  EXPECT_TRUE(trace().Contains("cannot be mapped"));
 }
 
 TEST_F(ControlWindowTest, BatchModeQuitsTwoSecondsAfterTheFormsOpen) {
@@ -217,6 +441,54 @@ TEST_F(ControlWindowTest, QuitMessageNeedsWParamOne) {
   EXPECT_TRUE(desktop().Window(w) != nullptr);
   desktop().Send(-1, w, {shared::QuitMessage, 1, 0});
   EXPECT_TRUE(desktop().Window(w) == nullptr);
+}
+
+TEST_F(ControlWindowTest, DeviceButtonMessagesFireByTheButtonsMode) {
+  StartProgram();
+  platform::WindowHandle w = session::State().ControlWindowHandle;
+  auto button = [&](bool down, std::uint64_t code) {
+    desktop().Send(-1, w, {down ? shared::DeviceButtonDownMessage : shared::DeviceButtonUpMessage, code, 0});
+  };
+  auto click = tool::MakeTool<test_support::TLogTool>();
+  click->UCap = "click";
+  Bind(7, std::move(click));
+  auto hold = tool::MakeTool<test_support::TLogTool>();
+  hold->UCap = "hold";
+  Bind(104, std::move(hold));
+  triggers::TriggerAt(104)->ButtonMode = 2;
+  auto endActive = [] {
+    tool::ActiveTool()->Deactivate();
+    tool::State().ActiveTool = nullptr;
+  };
+
+  button(true, 7);
+  ASSERT_NE(tool::ActiveTool(), nullptr);
+  EXPECT_EQ(tool::ActiveTool()->UCap, "click");
+  button(false, 7);
+  endActive();
+
+  // Hold mode: while down the pointer is frozen on its pixel and the hooks
+  // swallow the mouse; the tool fires at the release.
+  desktop().cursor = {300, 200};
+  button(true, 104);
+  EXPECT_EQ(tool::ActiveTool(), nullptr);
+  EXPECT_EQ(app::HookData()->SwallowAllMouse, 1);
+  EXPECT_EQ(desktop().cursorClip, (platform::Rect{300, 200, 301, 201}));
+  button(false, 104);
+  EXPECT_EQ(app::HookData()->SwallowAllMouse, 0);
+  EXPECT_FALSE(desktop().cursorClip.has_value());
+  ASSERT_NE(tool::ActiveTool(), nullptr);
+  EXPECT_EQ(tool::ActiveTool()->UCap, "hold");
+  endActive();
+
+  // Codes that are no byte, and every button while closing, do nothing.
+  button(true, 0);
+  button(true, 300);
+  EXPECT_EQ(tool::ActiveTool(), nullptr);
+  app::State().Closing = true;
+  button(true, 7);
+  EXPECT_EQ(tool::ActiveTool(), nullptr);
+  app::State().Closing = false;
 }
 
 TEST_F(ControlWindowTest, HookBlockHoldsTheControlWindowAndInitialValues) {

@@ -14,23 +14,12 @@
 #include "shared/event_codes.h"
 #include "triggers/a_trigger.h"
 #include "platform/sim/sim_process.h"
+#include "platform/sim/sim_slideshow.h"
 
 namespace velmora_sim {
 namespace sim = platform::sim;
 
 namespace {
-
-// Runs code of the main program inside its own process.
-template <class F>
-void InMainProgram(const MainProgram& program, sim::SimDesktop& desktop, const F& f) {
-  sim::SimProcess* p = desktop.Process(program.process);
-  if (!p) {
-    desktop.trace().Add("script", "the main program is not running");
-    return;
-  }
-  platform::ScopedPlatform bind(*p);
-  f();
-}
 
 std::string Rest(const sim::ScriptLine& line, std::size_t from) {
   std::string out;
@@ -69,6 +58,74 @@ void InstallProgram(sim::SimDesktop& desktop, sim::ScriptTimeline& script, MainP
     auto code = line.words.size() == 2 ? sim::ParseScriptNumber(line.words[1]) : std::nullopt;
     if (!code) return std::string("fire CODE");
     InMainProgram(program, d, [&] { triggers::FireEvent(static_cast<int>(*code)); });
+    return std::string();
+  });
+  script.AddCommand("configure", [&program](sim::SimDesktop& d, const sim::ScriptLine& line) {
+    // configure CODE: the properties dialog of the tool bound to CODE, as the
+    // editor opens it (answers for it are queued before).
+    auto code = line.words.size() == 2 ? sim::ParseScriptNumber(line.words[1]) : std::nullopt;
+    if (!code) return std::string("configure CODE");
+    InMainProgram(program, d, [&] {
+      triggers::TTrigger* t = triggers::TriggerAt(static_cast<int>(*code));
+      if (!t || !t->Tool) {
+        d.trace().Add("script", "no tool bound to " + line.words[1]);
+        return;
+      }
+      t->Tool->EditProperties();
+    });
+    return std::string();
+  });
+  script.AddCommand("clipboard", [&program](sim::SimDesktop& d, const sim::ScriptLine& line) {
+    // clipboard: what it holds now; clipboard hold|release: another program
+    // keeps it open (nobody else can change it) or lets it go.
+    std::string what = line.words.size() == 2 ? line.words[1] : line.words.size() == 1 ? "show" : "";
+    if (what == "hold" || what == "release") {
+      d.clipboardHeld = what == "hold";
+      return std::string();
+    }
+    if (what != "show") return std::string("clipboard [hold|release]");
+    d.trace().Add("clipboard", d.clipboardText ? "holds \"" + *d.clipboardText + "\"" : std::string("holds no text"));
+    return std::string();
+  });
+  script.AddCommand("slideshow", [](sim::SimDesktop& d, const sim::ScriptLine& line) {
+    // The slide-show application, as the presenter uses it (docs/sim-script.md).
+    const std::string usage =
+        "slideshow start [CLASS]|open SLIDES|run [SLIDE]|goto SLIDE|next|previous|end|quit|"
+        "window LEFT TOP WIDTH HEIGHT|master WIDTH HEIGHT|automation on|off|fail|shapes";
+    const auto& w = line.words;
+    if (w.size() < 2) return usage;
+    auto number = [&](std::size_t i) { return i < w.size() ? sim::ParseScriptNumber(w[i]) : std::nullopt; };
+    const std::string& what = w[1];
+    sim::SimSlideShowApp& app = d.slideShowApp;
+    if (what == "start" && w.size() <= 3) {
+      sim::StartSlideShowApp(d, w.size() == 3 ? w[2] : "PP12FrameClass");
+    } else if (what == "open" && w.size() == 3 && number(2) && *number(2) >= 0) {
+      sim::OpenPresentation(d, static_cast<int>(*number(2)));
+    } else if (what == "run" && w.size() <= 3 && (w.size() == 2 || number(2))) {
+      sim::RunSlideShow(d, w.size() == 3 ? static_cast<int>(*number(2)) : 1);
+    } else if (what == "goto" && w.size() == 3 && number(2)) {
+      sim::PresenterGoesTo(d, static_cast<int>(*number(2)));
+    } else if ((what == "next" || what == "previous") && w.size() == 2) {
+      sim::PresenterGoesTo(d, app.position + (what == "next" ? 1 : -1));
+    } else if (what == "end" && w.size() == 2) {
+      sim::EndSlideShow(d);
+    } else if (what == "quit" && w.size() == 2) {
+      sim::QuitSlideShowApp(d);
+    } else if (what == "window" && w.size() == 6 && number(2) && number(3) && number(4) && number(5)) {
+      app.window = {static_cast<double>(*number(2)), static_cast<double>(*number(3)), static_cast<double>(*number(4)),
+                    static_cast<double>(*number(5))};
+    } else if (what == "master" && w.size() == 4 && number(2) && number(3)) {
+      app.masterWidth = static_cast<double>(*number(2));
+      app.masterHeight = static_cast<double>(*number(3));
+    } else if (what == "automation" && w.size() == 3 && (w[2] == "on" || w[2] == "off" || w[2] == "fail")) {
+      app.publishes = w[2] != "off";
+      app.failing = w[2] == "fail";
+    } else if (what == "shapes" && w.size() == 2) {
+      for (const auto& s : app.shapes)
+        d.trace().Add("slideshow", "shape " + s.kind + " on slide " + std::to_string(s.slide));
+    } else {
+      return usage;
+    }
     return std::string();
   });
   script.AddCommand("load-profile", [&program](sim::SimDesktop& d, const sim::ScriptLine& line) {
@@ -198,18 +255,43 @@ void InstallProgram(sim::SimDesktop& desktop, sim::ScriptTimeline& script, MainP
   });
   script.AddCommand("file", [&program](sim::SimDesktop& d, const sim::ScriptLine& line) {
     // file WINDOWS-PATH HOST-PATH: copies a fixture onto the simulated drive.
-    if (line.words.size() != 3) return std::string("file WINDOWS-PATH HOST-PATH");
-    std::string host = d.HostPath(line.words[1]);
+    // The host path is the last word; the Windows path may have blanks.
+    if (line.words.size() < 3) return std::string("file WINDOWS-PATH HOST-PATH");
+    std::string windowsPath;
+    for (std::size_t i = 1; i + 1 < line.words.size(); ++i) windowsPath += (i > 1 ? " " : "") + line.words[i];
+    const std::string& fixture = line.words.back();
+    std::string host = d.HostPath(windowsPath);
     std::filesystem::create_directories(std::filesystem::path(host).parent_path());
     std::error_code ec;
-    std::filesystem::copy_file(line.words[2], host, std::filesystem::copy_options::overwrite_existing, ec);
+    std::filesystem::copy_file(fixture, host, std::filesystem::copy_options::overwrite_existing, ec);
     // A fixture that is not there is the script's own mistake.
-    return ec ? "cannot copy " + line.words[2] : std::string();
+    return ec ? "cannot copy " + fixture : std::string();
   });
+  script.AddCommand("show-file", [](sim::SimDesktop& d, const sim::ScriptLine& line) {
+    // show-file WINDOWS-PATH: the file's lines into the trace ("file line
+    // TEXT"), for a script to check what the program wrote.
+    if (line.words.size() < 2) return std::string("show-file WINDOWS-PATH");
+    std::string windowsPath;
+    for (std::size_t i = 1; i < line.words.size(); ++i) windowsPath += (i > 1 ? " " : "") + line.words[i];
+    std::ifstream in(d.HostPath(windowsPath), std::ios::binary);
+    if (!in) {
+      d.trace().Add("file", "missing " + windowsPath);
+      return std::string();
+    }
+    for (std::string text; std::getline(in, text);) {
+      if (!text.empty() && text.back() == '\r') text.pop_back();
+      d.trace().Add("file", "line " + text);
+    }
+    return std::string();
+  });
+  InstallPreferenceCommands(desktop, script, program);
 }
 
 int RunScript(sim::SimDesktop& desktop, sim::ScriptTimeline& script) {
   desktop.SetTimeline(&script);
+  // The files a script puts in place before anything else are there when the
+  // program starts (its Config.ini, a tips file).
+  while (script.NextDue() == 0 && script.NextVerb() == "file") script.RunNext(desktop);
   int code = desktop.RunProgram("Velmora.exe", script.programArguments);
   // Whatever the program left undone in the script still runs, against a
   // desktop without it (a second copy started after the first ended, say).

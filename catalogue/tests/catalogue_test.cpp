@@ -29,6 +29,7 @@
 #include "tools/screen/t_sprite.h"
 #include "tools/screen/t_wordstamp.h"
 #include "catalogue/tests/catalogue_fixture.h"
+#include "text/A_translate.h"
 
 namespace catalogue_test {
 namespace {
@@ -92,7 +93,7 @@ const Identity Identities[] = {
     {"TAnalogClockTool", "Analog Clock", "Clock", "AClock", "tb_AnalogClock", false},
     {"TBasicTool", "UnNamed", "", "Missing", "", true},
     {"TBlankTool", "Hide and Reveal", "Reveal", "HideR", "own", false},
-    {"TBrowserTool", "Browser Command", "Browser", "Browser", "tb_Browser_Activate", false},
+    {"TBrowserTool", "Browser - Activate", "Browser", "Browser", "tb_Browser_Activate", false},
     {"TCaptureTool", "Capture Image", "Capture", "Capture", "tb_Capture", false},
     {"TCDPlayerTool", nullptr, nullptr, "CD", nullptr, true},
     {"TCenterTool", "Center Cursor", "Cursor", "Cursor", "tb_Center", true},
@@ -107,24 +108,24 @@ const Identity Identities[] = {
     {"TDVDPlayerTool", nullptr, nullptr, nullptr, nullptr, true},
     {"THelpTool", "Help", "Help", "Help", "tb_Help", true},
     {"TKeybdTool", "Keyboard", "Keyboard", "Keyboard", "tb_Keyboard", false},
-    {"TKeyCommandTool", "Predefined Keystroke", "Keystroke", "Keycmd", nullptr, true},
+    {"TKeyCommandTool", nullptr, nullptr, "Keycmd", nullptr, true},
     {"TKeystrokeTool", "Keystroke", "Keystroke", "Keystr", "own", true},
     {"TLaserTool", "Laser", "Laser", "Laser", "tb_Laser", false},
-    {"TMCECommandTool", "Windows Command", "Windows", "Wincmd", nullptr, true},
-    {"TMediaCommandTool", "Media Command", "Media", nullptr, nullptr, true},
-    {"TMouseCommandTool", "Mouse Action", "Mouse Cmd", "Mousecmd", nullptr, true},
+    {"TMCECommandTool", "Home", "Home", "Wincmd", "tb_MCE_Nav_EHome", true},
+    {"TMediaCommandTool", "Play-Pause", "Play", "MediaPlayPause", "tb_MEDIA_Play_Pause", true},
+    {"TMouseCommandTool", nullptr, nullptr, "Mousecmd", nullptr, true},
     {"TPenTool", "Pen", "Pen", "Pen", "own", false},
     {"TPlayertool", nullptr, nullptr, nullptr, nullptr, true},
     {"TPowerpointTool", "Powerpoint Command", "Powerpoint", "PPCommand", "own", true},
-    {"TPowerShapeTool", "Powershape", "Spotlight", "Powershape", "own", false},
+    {"TPowerShapeTool", "Powershape", "Powershape", "Powershape", "own", false},
     {"TPPBlackTool", "Black Screen", "Black", "PPBlack", "tb_Powerpoint_Black", true},
     {"TPPRunToggleTool", "Start-Stop Slideshow", "Start-Stop", "PPRunToggle", "tb_Powerpoint_RunToggle", true},
     {"TPPWhiteTool", "White Screen", "White", "PPWhite", "tb_Powerpoint_White", true},
     {"TprogTool", "Launch Program", "Launch", "RunProg", "own", true},
     {"TQuitTool", "Quit Application", "Quit", "Quit", "tb_Quit", true},
     {"TScreenSaverTool", "ScreenSaver", "Screen", "Scrnsavr", "tb_ScreenSaver", true},
-    {"TShapeTool", "Geometric Pointer", "Spotlight", "Shapes", "own", false},
-    {"TShapeppTool", "Powerpointer", "Spotlight", "PowerPointer", "own", false},
+    {"TShapeTool", "Geometric Pointer", "Pointer", "Shapes", "own", false},
+    {"TShapeppTool", "Powerpointer", "Arrow", "PowerPointer", "own", false},
     {"TShowBitmapTool", "Display Image", "Image", "DImage", "tb_BMP", false},
     {"TShowVideoTool", "Play Movie", "Play Movie", "Movie", "tb_Video", false},
     {"TSorterTool", "Display Page Sorter", "Sorter", "Missing", "tb_Pen", true},
@@ -134,10 +135,10 @@ const Identity Identities[] = {
     {"TSuperVolTool", "Swivo Volume", "Swivo Vol", "SuperVol", "tb_MCE_AV_VolumeSuper", false},
     {"TTabBarTool", "Toolbar", "Toolbar", "Toolbar", "own", false},
     {"TTickerTool", "Ticker Tape", "Ticker", "Ticker", "tb_Ticker", false},
-    {"TVolumeTool", "Increase Volume", "Vol Up", "Volume", "tb_Volume", true},
+    {"TVolumeTool", "Increase Volume", "Vol Up", "Volume", "tb_Volume_Up", true},
     {"TWheelTool", "Wheel", "Wheel", "Wheel", "tb_UpDownArrow", false},
     {"TWindowTool", "Spotlight", "Spotlight", "Spotlite", "own", false},
-    {"TWinCommandTool", "Windows Command", "Windows", "Wincmd", nullptr, true},
+    {"TWinCommandTool", nullptr, nullptr, "Wincmd", nullptr, true},
     {"TWordStampTool", "Text Stamp", "Text Stamp", "TextStamp", "tb_Wordstamp", false},
     {"TZoomTool", "Zoom", "Zoom", "Zoom", "tb_Zoom2x", false},
 };
@@ -145,7 +146,8 @@ const Identity Identities[] = {
 using KindTest = CatalogueFixture;
 
 // nullptr marks a value the kinds derive from their settings with their own
-// subsystem; the rest is fixed by the kind.
+// subsystem; the rest is fixed by the kind. Kinds whose names follow their
+// settings (command rows, layouts) show those of their default settings.
 TEST_F(KindTest, EveryKindHasTheIdentityOfTheKindsTable) {
   ASSERT_EQ(std::size(Identities), 51u);
   for (const Identity& id : Identities) {
@@ -313,6 +315,91 @@ TEST_F(CatalogueTest, StartupStepBuildsTheCategoriesEntriesAndPresetsInOrder) {
   EXPECT_FALSE(catalogue::Catalogue());
 }
 
+// Entries of one kind that differ by their settings show as the kind those
+// settings make: their own name, help document and icon, in the list too.
+TEST_F(CatalogueTest, VariantEntriesShowTheKindTheirSettingsMake) {
+  catalogue::CreateCatalogue();
+  struct Expected {
+    const char* category;
+    const char* cls;
+    int index;  // among that category's entries of the class
+    const char* kindName;
+    const char* helpName;
+    const char* icon;  // a stock icon name, or "own"
+  } cases[] = {
+      {"General", "TPenTool", 0, "Pen", "Pen", "own"},
+      {"General", "TPenTool", 1, "Highlighter", "Pen", "own"},
+      {"Powerpoint", "TPenTool", 0, "Powerpen", "PowerPen", "own"},
+      {"Powerpoint", "TWordStampTool", 0, "PowerText", "PowerText", "tb_Powerpoint_Text"},
+      {"Presentation", "TWordStampTool", 0, "Text Stamp", "TextStamp", "tb_Wordstamp"},
+      {"Presentation", "TClockTimerTool", 0, "Digital Clock", "DClock", "tb_Clock"},
+      {"Presentation", "TClockTimerTool", 1, "Countdown Timer", "Timer", "tb_Timer"},
+      {"Media", "TVolumeTool", 0, "Increase Volume", "Volume", "tb_Volume_Up"},
+      {"Media", "TVolumeTool", 1, "Decrease Volume", "Volume", "tb_Volume_Down"},
+      {"Media", "TVolumeTool", 2, "Mute Volume", "Volume", "tb_Volume_Mute"},
+      {"Media", "TMediaCommandTool", 0, "Play-Pause", "MediaPlayPause", "tb_MEDIA_Play_Pause"},
+      {"Media", "TMediaCommandTool", 4, "Play CD", "MediaPlayCD", "tb_CDPlayer_Play"},
+      {"Media", "TMediaCommandTool", 5, "Play Sound", "MediaPlayFile", "tb_Sound"},
+      {"Input", "TKeybdTool", 0, "Keyboard", "Keyboard", "tb_Keyboard"},
+      {"Input", "TKeybdTool", 1, "Keypad", "Keypad", "tb_Keypad"},
+      {"Internet", "TBrowserTool", 1, "Browser - Goto URL", "Browser", "tb_Browser_Goto"},
+      {"Internet", "TBrowserTool", 15, "Browser - Page Up", "Browser", "tb_Browser_PageUp"},
+      {"MCE Navigation", "TKeybdTool", 0, "Channel Pad", "ChannelPad", "tb_MCE_numpad"},
+      {"MCE Navigation", "TMCECommandTool", 5, "Back", "Wincmd", "tb_MCE_Nav_Back"},
+      {"MCE Transport", "TMCECommandTool", 6, "Rewind", "Wincmd", "tb_MCE_Transport_Rewind"},
+      {"MCE AV", "TMCECommandTool", 9, "My Recorded TV", "Wincmd", "tb_MCE_MY_RecordedTV"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.category) + " " + c.cls + " " + std::to_string(c.index));
+    const catalogue::CatalogueEntry* entry = nullptr;
+    int seen = 0;
+    for (const auto& cat : catalogue::Catalogue()->Categories)
+      if (cat.Name == c.category)
+        for (const auto& e : cat.Entries)
+          if (e.Tool->ClassName() == c.cls && seen++ == c.index) entry = &e;
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->Tool->KindName, c.kindName);
+    EXPECT_EQ(entry->Tool->HelpName, c.helpName);
+    if (std::string(c.icon) == "own")
+      EXPECT_TRUE(entry->Tool->HasOwnIcon);
+    else
+      EXPECT_EQ(resources::StockIconName(entry->Tool->IconIndex), c.icon);
+    EXPECT_EQ(entry->Text, entry->Tool->Description);
+  }
+  // The Media Center repeat periods come with the command, too.
+  for (const auto& e : catalogue::Catalogue()->Categories[8].Entries)
+    if (auto* m = dynamic_cast<tools::command::TMCECommandTool*>(e.Tool.get()))
+      EXPECT_EQ(m->RepeatInterval, m->Command >= 16 ? 500 : 0) << int(m->Command);
+  for (const auto& cat : catalogue::Catalogue()->Categories)
+    for (const auto& e : cat.Entries) EXPECT_NE(e.Tool->HelpName, "Missing") << e.Tool->ClassName();
+}
+
+// Category names and the kinds' names reach the presenter translated.
+TEST_F(CatalogueTest, NamesPassThroughTheTranslator) {
+  text::SetTranslationTable(text::ParseTranslation(
+      "General=Général\r\nPen=Stylo\r\nHighlighter=Surligneur\r\nMCE AV=Audio\r\nMute Volume=Muet\r\n"
+      "Keypad=Pavé\r\nZoom=Loupe\r\nPowerText Properties=Propriétés PowerText\r\n"));
+  catalogue::CreateCatalogue();
+  const auto& cats = catalogue::Catalogue()->Categories;
+  EXPECT_EQ(cats[0].Name, "Général");
+  EXPECT_EQ(cats[9].Name, "Audio");
+  EXPECT_EQ(cats[0].Entries[5].Tool->KindName, "Loupe");  // TZoomTool
+  auto kindNames = [&](std::size_t cat) {
+    std::vector<std::string> out;
+    for (const auto& e : cats[cat].Entries) out.push_back(e.Tool->KindName);
+    return out;
+  };
+  auto general = kindNames(0);
+  EXPECT_NE(std::find(general.begin(), general.end(), "Stylo"), general.end());
+  EXPECT_NE(std::find(general.begin(), general.end(), "Surligneur"), general.end());
+  auto media = kindNames(4);
+  EXPECT_NE(std::find(media.begin(), media.end(), "Muet"), media.end());
+  auto input = kindNames(5);
+  EXPECT_NE(std::find(input.begin(), input.end(), "Pavé"), input.end());
+  EXPECT_EQ(cats[2].Entries[3].Tool->PropertiesCaption, "Propriétés PowerText");
+  text::FreeTranslation();
+}
+
 TEST_F(CatalogueTest, PaletteShowsTheMediaCenterCategoriesOnlyWhenAsked) {
   catalogue::CreateCatalogue();
   session::Prefs().ShowMCETools = false;
@@ -359,19 +446,20 @@ TEST_F(CatalogueTest, DuplicateOfEveryPrototypeKeepsKindAndPresetButIsNoPrototyp
 }
 
 TEST_F(CatalogueTest, DuplicateCopiesTheWindowFieldsCaptionAndConfigurableAndNothingElse) {
-  tool::ToolPtr pen = TFactoryTool::CreateByName("TPenTool");
-  pen->UsesToolWindow = false;
-  pen->CloseMode = 2;
-  pen->WindowMode = 1;
-  pen->UCap = "Mark";
-  pen->Configurable = false;
+  // (A kind whose settings do not decide its close mode, as the pen's do.)
+  tool::ToolPtr zoom = TFactoryTool::CreateByName("TZoomTool");
+  zoom->UsesToolWindow = false;
+  zoom->CloseMode = 2;
+  zoom->WindowMode = 1;
+  zoom->UCap = "Mark";
+  zoom->Configurable = false;
   // Fields a copy starts afresh with.
-  pen->IsPrototype = true;
-  pen->HoldToRun = true;
-  pen->RepeatInterval = 70;
-  pen->Description = "edited";
-  pen->EscEnds = false;
-  tool::ToolPtr copy = pen->Duplicate();
+  zoom->IsPrototype = true;
+  zoom->HoldToRun = true;
+  zoom->RepeatInterval = 70;
+  zoom->Description = "edited";
+  zoom->EscEnds = false;
+  tool::ToolPtr copy = zoom->Duplicate();
   EXPECT_FALSE(copy->UsesToolWindow);
   EXPECT_EQ(copy->CloseMode, 2);
   EXPECT_EQ(copy->WindowMode, 1);
@@ -380,9 +468,9 @@ TEST_F(CatalogueTest, DuplicateCopiesTheWindowFieldsCaptionAndConfigurableAndNot
   EXPECT_FALSE(copy->IsPrototype);
   EXPECT_FALSE(copy->HoldToRun);
   EXPECT_EQ(copy->RepeatInterval, 0);
-  EXPECT_EQ(copy->Description, "Pen");
+  EXPECT_EQ(copy->Description, "Zoom");
   EXPECT_TRUE(copy->EscEnds);
-  EXPECT_NE(copy->Id(), pen->Id());
+  EXPECT_NE(copy->Id(), zoom->Id());
 }
 
 TEST_F(CatalogueTest, ShowAllPropertiesOpensEveryConfigurableEntryAndOneToolbar) {
@@ -390,10 +478,15 @@ TEST_F(CatalogueTest, ShowAllPropertiesOpensEveryConfigurableEntryAndOneToolbar)
   int configurable = 0;
   for (const auto& cat : catalogue::Catalogue()->Categories)
     for (const auto& e : cat.Entries) configurable += e.Tool->Configurable;
-  // No kind has its dialog yet, so each one answers with the base text.
+  // A kind with its own dialog runs it (closed as cancelled, nobody answers);
+  // every other one answers with the base text.
   catalogue::Catalogue()->ShowAllProperties();
   auto shown = desktop().trace().Of("message");
-  EXPECT_EQ(static_cast<int>(shown.size()), configurable + 1);
+  int dialogs = 0;
+  for (const auto& line : desktop().trace().Of("form"))
+    if (line.find("Config modal run") != std::string::npos) ++dialogs;
+  EXPECT_GE(dialogs, 2);  // the keystroke and clipboard dialogs at least
+  EXPECT_EQ(static_cast<int>(shown.size()) + dialogs, configurable + 1);
   for (const auto& text : shown) EXPECT_EQ(text, "This tool cannot be configured.");
   EXPECT_FALSE(tool::ConfiguringTool());
 }

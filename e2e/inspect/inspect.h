@@ -40,7 +40,8 @@ std::uint32_t SendInputEvents(const std::vector<InputEvent>& events);
 // window of the class at the rectangle, brings it to the foreground and runs
 // its message loop for the seconds given, appending one line per mouse or key
 // message it receives to the log: "MSG WPARAM X Y" (hex message and wparam,
-// the pointer's screen position as GetMessagePos has it). Returns false when
+// the pointer's screen position as GetMessagePos has it), key messages followed
+// by "sc NN", the scan code of their lParam in hex. Returns false when
 // the window or the log cannot be made.
 bool RunRecordingWindow(const std::string& className, platform::Rect bounds, const std::string& logPath, double seconds);
 
@@ -50,13 +51,17 @@ std::vector<std::uint32_t> CaptureScreen(platform::Rect area);
 
 struct MouseProcTiming {
   bool loaded = false;      // the library and its MouseProc export were found
-  std::uint32_t calls = 0;  // how many were timed: fewer than asked when two seconds ran out
-  double nsPerCall = 0;     // MouseProc with a plain move, alternating two positions
+  std::uint32_t calls = 0;  // how many of each were timed: fewer than asked when the time budget ran out
+  double nsPerCall = 0;     // the library's MouseProc with a plain move, alternating two positions
+  double nsPerNoopCall = 0; // a hook that only calls the next one, on the same moves, in the same rounds
   double nsPerMapping = 0;  // opening, mapping, unmapping and closing the named block alone
+  double nsPerWindowLookup = 0;  // WindowFromPoint alone, in the same rounds
 };
 // Calls the library's exported MouseProc directly, as the system would for a
-// WM_MOUSEMOVE at pointer positions a and b in turn, and times it with the
-// performance counter; then as many openings and mappings of the block alone.
+// WM_MOUSEMOVE at pointer positions a and b in turn, and a no-op hook procedure
+// on the same moves, in alternating rounds so that both meet the same load, and
+// times them with the performance counter; then as many openings and mappings
+// of the block alone.
 MouseProcTiming TimeMouseProc(const std::string& libraryPath, const std::string& blockName, std::uint32_t calls,
                               platform::Point a, platform::Point b);
 
@@ -73,6 +78,10 @@ struct RemoteLibraryAnswers {
 // without the device would; OpenDevice's answer is its result code.
 RemoteLibraryAnswers AskRemoteLibrary(const std::string& libraryPath);
 
+// The clipboard's plain text (CF_TEXT), or nothing when it holds none or
+// cannot be opened.
+std::optional<std::string> ClipboardText();
+
 enum class ResourceKind { Bitmap, Cursor, Icon };
 struct ResourceImage {
   int width = 0, height = 0;
@@ -83,5 +92,23 @@ struct ResourceImage {
 // when the program has no such resource.
 std::optional<ResourceImage> LoadProgramResource(const std::string& programPath, ResourceKind kind,
                                                  const std::string& name, int size = 0);
+
+// The platform's own private-profile reader, the reference for what an INI
+// file means (GetPrivateProfileStringA with a 4 KB buffer, GetPrivateProfileIntA).
+std::string PrivateProfileString(const std::string& file, const std::string& section, const std::string& key,
+                                 const std::string& fallback);
+int PrivateProfileInt(const std::string& file, const std::string& section, const std::string& key, int fallback);
+
+// A top-level window of the class as the desktop has it: where, whether shown
+// and whether topmost; nothing when there is none.
+struct WindowPlace {
+  platform::Rect bounds;
+  bool visible = false;
+  bool topmost = false;
+};
+std::optional<WindowPlace> PlaceOfWindow(const std::string& className);
+
+// The manifest a program file carries (resource 1 of type RT_MANIFEST), as text.
+std::optional<std::string> ProgramManifest(const std::string& programPath);
 
 }  // namespace inspect

@@ -9,7 +9,9 @@ namespace vplatform {
 // Collects the failures of one group; the group passes when there are none.
 class Group {
  public:
-  explicit Group(std::string name) : name_(std::move(name)) {}
+  // Says that the group begins, so a run that ends inside it (a crash) is
+  // seen as a group without a result.
+  explicit Group(std::string name);
   ~Group();
   void Expect(bool condition, const std::string& what) {
     if (!condition) failures_.push_back(what);
@@ -24,11 +26,15 @@ int FailedGroups();
 
 void CheckFiles(const std::string& folder);
 void CheckSharedMemory();
+void CheckProfileStore(const std::string& folder);
 void CheckWindows();
 void CheckForms();
+void CheckFormKinds();
 void CheckMessageLoop();
 void CheckShell(const std::vector<std::string>& expectedArguments);
 void CheckScreenAndClock();
 void CheckLocale();
+void CheckInputAndClipboard();
+void CheckAutomation();
 
 }  // namespace vplatform

@@ -9,6 +9,11 @@ namespace {
 int failedGroups = 0;
 }
 
+Group::Group(std::string name) : name_(std::move(name)) {
+  std::printf("begin %s\n", name_.c_str());
+  std::fflush(stdout);
+}
+
 Group::~Group() {
   if (failures_.empty()) {
     std::printf("ok %s\n", name_.c_str());
@@ -40,11 +45,18 @@ int main(int argc, char** argv) {
   std::vector<std::string> expected(argv + 1, argv + argc);
   vplatform::CheckFiles(argv[1]);
   vplatform::CheckSharedMemory();
+  vplatform::CheckProfileStore(argv[1]);
   vplatform::CheckWindows();
   vplatform::CheckForms();
+  vplatform::CheckFormKinds();
   vplatform::CheckShell(expected);
   vplatform::CheckScreenAndClock();
   vplatform::CheckLocale();
+  vplatform::CheckInputAndClipboard();
+  vplatform::CheckAutomation();
   vplatform::CheckMessageLoop();  // last: it runs the loop to its quit
+  // The harness counts a run without this line as one that did not finish.
+  std::printf("vplatform done\n");
+  std::fflush(stdout);
   return vplatform::FailedGroups() == 0 ? 0 : 1;
 }

@@ -13,6 +13,7 @@ using Args = std::vector<std::string>;  // the subcommand's own arguments
 int WaitWindow(const Args& a);
 int WindowCaption(const Args& a);
 int PostMessageTo(const Args& a);
+int SendMessageTo(const Args& a);
 int WaitGone(const Args& a);
 int ReadBlock(const Args& a);
 int WaitBlockGone(const Args& a);
@@ -25,6 +26,10 @@ int CompareScreen(const Args& a);
 int TimeMouseProc(const Args& a);
 int Resource(const Args& a);
 int RemoteLibrary(const Args& a);
+int ScreenPixel(const Args& a);
+int WindowPlace(const Args& a);
+int Manifest(const Args& a);
+int ClipboardText(const Args& a);
 
 // Numbers as the harness writes them: decimal or 0x-prefixed hex.
 bool ParseNumber(const std::string& text, std::uint64_t& out);

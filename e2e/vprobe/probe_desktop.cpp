@@ -88,7 +88,9 @@ int TimeMouseProc(const Args& a) {
     std::printf("no MouseProc in %s\n", a[0].c_str());
     return 1;
   }
-  std::printf("%.0f ns per call, %.0f ns of it mapping (%u calls)\n", t.nsPerCall, t.nsPerMapping, t.calls);
+  std::printf("%.0f ns per call, no-op hook %.0f ns per call, WindowFromPoint alone %.0f ns, mapping alone %.0f ns "
+              "(%u calls each)\n",
+              t.nsPerCall, t.nsPerNoopCall, t.nsPerWindowLookup, t.nsPerMapping, t.calls);
   return 0;
 }
 
@@ -101,6 +103,44 @@ int RemoteLibrary(const Args& a) {
   }
   std::printf("init %d open %d read %d %d %d close %d terminate %d %.0f ms\n", r.init, r.open, r.readNull,
               r.readTooLong, r.readEmpty, r.close, r.terminate, r.terminateMs);
+  return 0;
+}
+
+// screen-pixel X Y: the screen's colour there as RRGGBB.
+int ScreenPixel(const Args& a) {
+  std::uint64_t x = 0, y = 0;
+  if (!ParseNumber(a[0], x) || !ParseNumber(a[1], y)) return 2;
+  const int px = static_cast<int>(x), py = static_cast<int>(y);
+  auto pixels = inspect::CaptureScreen({px, py, px + 1, py + 1});
+  if (pixels.empty()) {
+    std::printf("no capture\n");
+    return 1;
+  }
+  std::printf("%06X\n", pixels[0]);
+  return 0;
+}
+
+// window-place CLASS: "LEFT TOP RIGHT BOTTOM visible|hidden topmost|ordinary", or "none".
+int WindowPlace(const Args& a) {
+  auto place = inspect::PlaceOfWindow(a[0]);
+  if (!place) {
+    std::printf("none\n");
+    return 1;
+  }
+  const platform::Rect& r = place->bounds;
+  std::printf("%d %d %d %d %s %s\n", r.left, r.top, r.right, r.bottom, place->visible ? "visible" : "hidden",
+              place->topmost ? "topmost" : "ordinary");
+  return 0;
+}
+
+// clipboard-text: the clipboard's plain text on one line (exit 1: none).
+int ClipboardText(const Args&) {
+  auto text = inspect::ClipboardText();
+  if (!text) {
+    std::printf("no text\n");
+    return 1;
+  }
+  std::printf("%s\n", text->c_str());
   return 0;
 }
 

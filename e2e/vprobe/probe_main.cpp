@@ -20,6 +20,7 @@ constexpr Command Commands[] = {
     {"wait-window", "CLASS SECONDS", 2, WaitWindow},
     {"window-caption", "CLASS", 1, WindowCaption},
     {"post", "CLASS MSG WPARAM LPARAM", 4, PostMessageTo},
+    {"send", "CLASS MSG WPARAM LPARAM", 4, SendMessageTo},
     {"wait-gone", "CLASS SECONDS", 2, WaitGone},
     {"read-block", "NAME SIZE", 2, ReadBlock},
     {"wait-block-gone", "NAME SECONDS", 2, WaitBlockGone},
@@ -34,6 +35,10 @@ constexpr Command Commands[] = {
     {"time-mouse-proc", "LIBRARY BLOCK CALLS X1,Y1 X2,Y2", 5, TimeMouseProc},
     {"resource", "PROGRAM bitmap|cursor|icon NAME [SIZE]", 3, Resource},
     {"remote-library", "LIBRARY", 1, RemoteLibrary},
+    {"screen-pixel", "X Y", 2, ScreenPixel},
+    {"window-place", "CLASS", 1, WindowPlace},
+    {"manifest", "PROGRAM", 1, Manifest},
+    {"clipboard-text", "", 0, ClipboardText},
 };
 
 int Usage() {

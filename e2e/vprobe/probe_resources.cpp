@@ -28,4 +28,23 @@ int Resource(const Args& a) {
   return 0;
 }
 
+// manifest PROGRAM: the DPI awareness the program's manifest declares, or "none".
+int Manifest(const Args& a) {
+  auto text = inspect::ProgramManifest(a[0]);
+  if (!text) {
+    std::printf("none\n");
+    return 1;
+  }
+  const std::string open = "<dpiAwareness", close = "</dpiAwareness>";
+  auto at = text->find(open);
+  auto start = at == std::string::npos ? at : text->find('>', at);
+  auto end = start == std::string::npos ? start : text->find(close, start);
+  if (end == std::string::npos) {
+    std::printf("no dpiAwareness\n");
+    return 1;
+  }
+  std::printf("%s\n", text->substr(start + 1, end - start - 1).c_str());
+  return 0;
+}
+
 }  // namespace vprobe

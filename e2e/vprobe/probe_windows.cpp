@@ -37,6 +37,18 @@ int PostMessageTo(const Args& a) {
   return platform::os().windows().Post(w, m) ? 0 : 1;
 }
 
+// As the remote-device library delivers its buttons: synchronously, waiting
+// until the window has handled the message.
+int SendMessageTo(const Args& a) {
+  std::uint64_t msg = 0, wParam = 0, lParam = 0;
+  if (!ParseNumber(a[1], msg) || !ParseNumber(a[2], wParam) || !ParseNumber(a[3], lParam)) return 2;
+  auto w = FindClass(a[0]);
+  if (!w) return 1;
+  platform::Message m{static_cast<std::uint32_t>(msg), wParam, static_cast<std::int64_t>(lParam)};
+  std::printf("%lld\n", static_cast<long long>(platform::os().windows().Send(w, m)));
+  return 0;
+}
+
 int WaitGone(const Args& a) {
   if (WaitFor(std::atof(a[1].c_str()), Absent, a)) return 0;
   std::printf("still there\n");

@@ -46,6 +46,26 @@ TEST_F(FileDialogsTest, SaveAsRefusesAFactoryNameAndStaysOpenForAnother) {
   EXPECT_EQ(ReadFile(session::Folders().AppProfilesFolder + "MyProfile.kvx"), "");  // the factory file is untouched
 }
 
+// The name checked is the name used: typed with another extension it becomes
+// a ".kvx" profile. A save that fails keeps the old path and read-only mark.
+TEST_F(FileDialogsTest, SaveAsUsesTheCheckedNameAndKeepsTheOldOneOnFailure) {
+  Answer("SaveDialog", "ok", "talk.txt");
+  EXPECT_TRUE(profile::SaveProfileAs());
+  EXPECT_EQ(profile::State().ProfilePath, session::Folders().UserProfilesFolder + "talk.kvx");
+  EXPECT_FALSE(process().Exists(session::Folders().UserProfilesFolder + "talk.txt"));
+
+  profile::State().ProfilePath = session::Folders().AppProfilesFolder + "MyProfile.kvx";
+  profile::State().ProfileReadOnly = true;
+  desktop().FailWritesUnder(session::Folders().UserProfilesFolder);
+  Answer("SaveDialog", "ok", "Copy");
+  Answer("MsgForm", "ok");
+  EXPECT_FALSE(profile::SaveProfileAs());
+  EXPECT_EQ(profile::State().ProfilePath, session::Folders().AppProfilesFolder + "MyProfile.kvx");
+  EXPECT_TRUE(profile::State().ProfileReadOnly);
+  EXPECT_FALSE(process().Exists(session::Folders().UserProfilesFolder + "Copy.kvx"));
+  EXPECT_EQ(trace().Of("message").back(), "Copy.kvx\r\nThis profile could not be saved. Your changes are kept.");
+}
+
 TEST_F(FileDialogsTest, SaveAsGivenUpAfterARefusalSavesNothing) {
   Answer("SaveDialog", "ok", session::Folders().AppProfilesFolder + "MyProfile.kvx");
   profile::SaveProfileAs();  // nothing more queued: the dialog is cancelled

@@ -94,6 +94,51 @@ TEST_F(FormsTest, AModalRunTakesItsAnswersInOrderAndClosesCancelledWithoutThem) 
   EXPECT_EQ(form.ShowModal(), platform::modal::Retry);
 }
 
+// Edits and drop-down lists: the user types and picks; the form hears of each
+// change; what is disabled or not in the list is refused; an edit's text and
+// fixed items are never translated, other items are.
+TEST_F(FormsTest, EditsAndListsTakeWhatTheUserTypesAndPicks) {
+  text::SetTranslationTable(text::ParseTranslation("Next=Suivant\r\nGo=Aller\r\n"));
+  platform::FormSpec s = Sample();
+  platform::ControlSpec edit;
+  edit.kind = platform::ControlKind::Edit;
+  edit.name = "ebText";
+  edit.caption = "Go";
+  edit.bounds = {10, 52, 230, 70};
+  platform::ControlSpec list = edit;
+  list.kind = platform::ControlKind::ComboBox;
+  list.name = "cbList";
+  list.caption.clear();
+  list.items = {"Go", "Next"};
+  platform::ControlSpec keys = list;
+  keys.name = "cbKeys";
+  keys.fixedItems = true;
+  s.controls.insert(s.controls.end(), {edit, list, keys});
+  forms::TForm form(s);
+  text::FreeTranslation();
+  sim::SimForm& live = Live("SampleForm");
+  EXPECT_EQ(form.Text("ebText"), "Go");
+  EXPECT_EQ(live.spec.Control("cbList")->items, (std::vector<std::string>{"Aller", "Suivant"}));
+  EXPECT_EQ(live.spec.Control("cbKeys")->items, (std::vector<std::string>{"Go", "Next"}));
+  std::vector<std::string> changes;
+  form.OnChange("ebText", [&] { changes.push_back("text " + form.Text("ebText")); });
+  form.OnChange("cbList", [&] { changes.push_back("item " + std::to_string(form.ItemIndex("cbList"))); });
+  form.Show();
+  EXPECT_TRUE(sim::TypeText(desktop(), live, "ebText", "typed = text"));
+  EXPECT_TRUE(sim::SelectItem(desktop(), live, "cbList", "suivant"));  // by its text, any case
+  EXPECT_TRUE(sim::SelectItem(desktop(), live, "cbList", "0"));        // or its number
+  EXPECT_FALSE(sim::SelectItem(desktop(), live, "cbList", "2"));
+  EXPECT_FALSE(sim::SelectItem(desktop(), live, "cbList", "Later"));
+  EXPECT_FALSE(sim::TypeText(desktop(), live, "cbList", "x"));  // not an edit
+  form.SetEnabled("ebText", false);
+  EXPECT_FALSE(sim::TypeText(desktop(), live, "ebText", "not taken"));
+  EXPECT_EQ(changes, (std::vector<std::string>{"text typed = text", "item 1", "item 0"}));
+  form.SetItemIndex("cbList", 5);
+  EXPECT_EQ(form.ItemIndex("cbList"), -1);
+  form.SetText("ebText", "Next");
+  EXPECT_EQ(form.Text("ebText"), "Next");
+}
+
 TEST_F(FormsTest, TextsPassThroughTheTranslatorWhenTheFormIsMade) {
   text::SetTranslationTable(text::ParseTranslation("Sound=Son\r\nSample=Exemple\r\n"));
   forms::TForm form(Sample());

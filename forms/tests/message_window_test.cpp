@@ -10,6 +10,10 @@
 #include "resources/resources_state.h"
 #include "session/screen_metrics.h"
 #include "test_support/sim_fixture.h"
+#include "text/A_fonts.h"
+#include "text/A_translate.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -97,6 +101,59 @@ TEST_F(MessageWindowTest, AModelessMessageStaysUntilItsOkIsClicked) {
   EXPECT_FALSE(forms::TMsgForm::AnyOpen());
   Answer("btnYes");
   EXPECT_EQ(forms::Ask("now?"), forms::AnswerYes);
+}
+
+// Closed by its close box (or Alt+F4) the modeless message goes as it does by
+// OK; left counted as open it would answer every later question with "not shown".
+TEST_F(MessageWindowTest, AModelessMessageClosedByItsCloseBoxIsGoneToo) {
+  forms::ShowMessage("Device is unavailable", false);
+  platform::sim::SimForm* form = desktop().FindForm("MsgForm");
+  ASSERT_NE(form, nullptr);
+  platform::sim::CloseByUser(desktop(), *form);
+  EXPECT_EQ(desktop().FindForm("MsgForm"), nullptr);
+  EXPECT_FALSE(forms::TMsgForm::AnyOpen());
+  Answer("btnYes");
+  EXPECT_EQ(forms::Ask("Do you want to save the changes you made to Talk.kvx?"), forms::AnswerYes);
+}
+
+// A message arrives translated (the message table's texts are) and shows as
+// given: translated once, and kept out of the harvest, which is for the
+// program's own words, not for the file names and sentences composed at run time.
+TEST_F(MessageWindowTest, TheMessageIsShownAsGivenAndNotHarvested) {
+  text::SetTranslationTable(text::ParseTranslation("Hello=Bonjour\r\nBonjour=Salut\r\nOK=D'accord\r\n"));
+  forms::ShowMessage(text::Translate("Hello"), false);
+  const platform::sim::SimForm* form = desktop().FindForm("MsgForm");
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->spec.Control("lblMessage")->caption, "Bonjour");
+  EXPECT_EQ(form->spec.Control("btnOK")->caption, "D'accord");  // the window's own words are translated
+  text::FreeTranslation();
+  forms::CloseMessageWindows();
+
+  text::SetHarvestMode(true);
+  Answer("btnOK");
+  forms::ShowMessage("Talk.kvx\r\nThis file is protected. Please use a different filename.");
+  const auto& harvest = text::HarvestList();
+  EXPECT_EQ(std::count_if(harvest.begin(), harvest.end(), [](const std::string& h) { return h.find("Talk.kvx") != std::string::npos; }), 0);
+  EXPECT_EQ(std::count(harvest.begin(), harvest.end(), "OK"), 1);
+  text::SetHarvestMode(false);
+  text::FreeTranslation();
+}
+
+// With a translation that asks for a large dialog font, a long message still
+// ends above the buttons: it is measured in the font it is shown in.
+TEST_F(MessageWindowTest, ALongMessageIsMeasuredInTheFontItIsShownIn) {
+  text::Fonts().DialogFont = {"Arial", 24};
+  std::string longText;
+  for (int i = 0; i < 30; ++i) longText += "presentation ";
+  forms::ShowMessage(longText, false);
+  const platform::sim::SimForm* form = desktop().FindForm("MsgForm");
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->spec.font.face, "Arial");
+  const platform::ControlSpec* label = form->spec.Control("lblMessage");
+  platform::Rect shown = process().forms().MeasureText(longText, form->spec.font, label->bounds.Width());
+  EXPECT_GE(label->bounds.Height(), shown.Height());
+  EXPECT_GE(form->spec.Control("btnOK")->bounds.top, label->bounds.top + shown.Height() + 10);
+  text::Fonts() = {};
 }
 
 TEST_F(MessageWindowTest, LayoutFollowsTheTextAndTheIconComesOnlyWithAPicture) {

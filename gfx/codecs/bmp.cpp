@@ -254,4 +254,4 @@ std::optional<std::vector<std::uint8_t>> EncodeBmp(const Bitmap& bmp, BmpOptions
   return v;
 }
 
-}  // namespace gfx::codecs::codecs
+}  // namespace gfx::codecs

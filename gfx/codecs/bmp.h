@@ -26,4 +26,4 @@ struct BmpOptions {
 [[nodiscard]] std::optional<std::vector<std::uint8_t>> EncodeBmp(const Bitmap& b,
                                                                  BmpOptions options = {});
 
-}  // namespace gfx::codecs::codecs
+}  // namespace gfx::codecs

@@ -144,4 +144,4 @@ std::optional<std::vector<IconFrame>> DecodeIconFile(std::span<const std::uint8_
   return frames;
 }
 
-}  // namespace gfx::codecs::codecs
+}  // namespace gfx::codecs

@@ -31,4 +31,4 @@ struct IconFrame {
 [[nodiscard]] std::optional<std::vector<IconFrame>> DecodeIconFile(
     std::span<const std::uint8_t> data, bool* isCursor = nullptr);
 
-}  // namespace gfx::codecs::codecs
+}  // namespace gfx::codecs

@@ -56,4 +56,4 @@ bool WritePngFile(const std::string& path, const Bitmap& b) {
   return WriteFileBytes(path, EncodePng(b));
 }
 
-}  // namespace gfx::codecs::codecs
+}  // namespace gfx::codecs

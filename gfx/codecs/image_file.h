@@ -21,4 +21,4 @@ namespace gfx::codecs {
 [[nodiscard]] bool WriteJpegFile(const std::string& path, const Bitmap& b, int quality = 80);
 [[nodiscard]] bool WritePngFile(const std::string& path, const Bitmap& b);
 
-}  // namespace gfx::codecs::codecs
+}  // namespace gfx::codecs

@@ -18,4 +18,4 @@ namespace gfx::codecs {
 // quality 1..100 (the system saves at 80).
 [[nodiscard]] std::optional<std::vector<std::uint8_t>> EncodeJpeg(const Bitmap& b, int quality = 80);
 
-}  // namespace gfx::codecs::codecs
+}  // namespace gfx::codecs

@@ -138,4 +138,4 @@ std::optional<std::vector<std::uint8_t>> EncodeJpeg(const Bitmap& b, int quality
   return out;
 }
 
-}  // namespace gfx::codecs::codecs
+}  // namespace gfx::codecs

@@ -81,4 +81,4 @@ std::vector<std::uint8_t> EncodePng(const Bitmap& b) {
   return out;
 }
 
-}  // namespace gfx::codecs::codecs
+}  // namespace gfx::codecs

@@ -12,4 +12,4 @@ namespace gfx::codecs {
 // both builds; the files are only for people and tools to look at.
 [[nodiscard]] std::vector<std::uint8_t> EncodePng(const Bitmap& b);
 
-}  // namespace gfx::codecs::codecs
+}  // namespace gfx::codecs

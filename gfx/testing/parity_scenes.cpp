@@ -101,6 +101,7 @@ const ParityScene Scenes[] = {
     {"roundrect-insideframe-8", "pen insideframe 8 #102030; brush solid #F0C000; roundrect 4 4 31 27 10 8; roundrect 36 6 76 46 20 15; roundrect 6 34 26 55 7 9"},
     {"shapes-no-pen", "pen null 1 #000000; brush solid #2040F0; rect 3 3 20 15; ellipse 25 3 50 22; roundrect 55 3 78 24 8 8; polygon 5 30 30 35 10 55"},
     {"ellipse-sizes", "brush solid #F0C000; ellipse 2 2 3 3; ellipse 5 2 7 4; ellipse 9 2 12 5; ellipse 14 2 18 6; ellipse 20 2 25 7; ellipse 27 2 33 8; ellipse 35 2 42 9; ellipse 44 2 52 10; ellipse 2 20 80 23; ellipse 2 26 12 58", 1},
+    {"ellipse-odd-even", "pen solid 1 #102030; brush solid #F0C000; ellipse 2 2 9 6; ellipse 20 2 33 6; ellipse 36 2 55 12; ellipse 62 2 75 11; ellipse 2 14 37 32; ellipse 42 16 52 35; ellipse 56 20 74 55"},
     {"polygon-star-alternate", "fillmode alternate; brush solid #20A0F0; polygon 40 2 60 57 8 20 72 20 20 57"},
     {"polygon-star-alternate-nopen", "fillmode alternate; pen null 1 #000000; brush solid #20A0F0; polygon 40 2 60 57 8 20 72 20 20 57"},
     {"polygon-star-winding", "fillmode winding; brush solid #20A0F0; polygon 40 2 60 57 8 20 72 20 20 57"},

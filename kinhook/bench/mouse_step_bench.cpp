@@ -13,16 +13,17 @@ constexpr kinhook::Environment env{
     [](uint32_t) { return false; },
     [](uint32_t) { return false; },
     [] { return false; },
-    [] {},
+    [](bool) {},
     [] { return shared::Point32{500, 400}; },
     [](shared::Point32) {},
     [](uint32_t) {},
-    [](int32_t) { return true; },
+    [](int32_t) { return 1u; },
     [](int32_t, uint32_t, int32_t) {},
     [](shared::Point32) { return false; },
     [](shared::Point32, shared::Point32) {},
     [] { return kinhook::BlockView{&block, 0}; },
     [](kinhook::BlockView) {},
+    nullptr,
 };
 
 void PlainMove(benchmark::State& state) {

@@ -1,7 +1,11 @@
 #include "kinhook/sim/sim_hook_library.h"
 
+#include <string>
+
 #include "kinhook/sim/sim_environment.h"
 #include "platform/platform.h"
+#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_process.h"
 
 namespace kinhook::sim {
 namespace {
@@ -11,40 +15,60 @@ void HiResTick(void* window) {
                                 {shared::InternalCommand, shared::CmdHiResTick, 0});
 }
 
-}  // namespace
+// The simulated timer device: it could go down to 1 ms. The period shows in
+// the trace as it is raised and lowered.
+constexpr FrameEnvironment frameEnvironment{
+    [] { return 1u; },
+    [](uint32_t ms) { platform::os().diagnostics().Note("timer", "period " + std::to_string(ms) + " ms begun"); },
+    [](uint32_t ms) { platform::os().diagnostics().Note("timer", "period " + std::to_string(ms) + " ms ended"); },
+    [](bool mouse) -> uintptr_t {
+      auto& hooks = platform::os().inputHooks();
+      return (mouse ? hooks.InstallMouseHook(SimMouseProc) : hooks.InstallKeyboardHook(SimKeyboardProc)).value;
+    },
+    [](uintptr_t hook) { platform::os().inputHooks().RemoveHook(platform::HookHandle{hook}); },
+    [](uint32_t interval, uint32_t resolution, TimerKind kind, uintptr_t context) {
+      return platform::os().periodicTimers().Start(interval, resolution,
+                                                   kind == TimerKind::Watch ? SimWatchTimer : HiResTick,
+                                                   reinterpret_cast<void*>(context));
+    },
+    [](uint32_t id) { platform::os().periodicTimers().Stop(id); },
+    [] { return SimEnvironment().openBlock(); },
+    [](BlockView view) { SimEnvironment().closeBlock(view); },
+    [] { UndoPendingSwap(SimEnvironment()); },
+    [] {
+      if (KeptBlock* kept = SimEnvironment().keptBlock()) ReleaseKeptBlock(SimEnvironment(), *kept, KeptBlockReleaseWaitMs);
+    },
+};
 
-void SimHookLibrary::InstallHooks() {
-  auto& hooks = platform::os().inputHooks();
-  BlockView view = SimEnvironment().openBlock();
-  if (!view.data) return;  // no block: no hooks and no watch timer
-  mouseHook_ = hooks.InstallMouseHook(SimMouseProc);
-  keyboardHook_ = hooks.InstallKeyboardHook(SimKeyboardProc);
-  view.data->MouseHook = static_cast<int32_t>(mouseHook_.value);
-  view.data->KeyboardHook = static_cast<int32_t>(keyboardHook_.value);
-  view.data->Reserved4056 = 0;
-  watchTimer_ = platform::os().periodicTimers().Start(100, 30, SimWatchTimer, nullptr);
-  SimEnvironment().closeBlock(view);
+// Once its hooks are gone, Windows unloads the library from the other
+// processes it was loaded into, and their views of the block go with it; a
+// later hook loads it afresh.
+void UnloadFromOtherProcesses() {
+  auto* self = dynamic_cast<platform::sim::SimProcess*>(&platform::os());
+  if (!self) return;
+  platform::sim::SimDesktop& desktop = self->desktop();
+  for (int id = 0; platform::sim::SimProcess* p = desktop.Process(id); ++id) {
+    KeptBlock* kept = p == self ? nullptr : p->FindLibraryData<KeptBlock>();
+    if (!kept) continue;
+    platform::ScopedPlatform bind(*p);
+    ReleaseKeptBlock(SimEnvironment(), *kept, 0);
+    *kept = KeptBlock{};
+  }
 }
 
+}  // namespace
+
+void SimHookLibrary::InstallHooks() { kinhook::InstallHooks(frameEnvironment, frame_); }
+
 void SimHookLibrary::RemoveHooks() {
-  auto& hooks = platform::os().inputHooks();
-  if (mouseHook_) hooks.RemoveHook(mouseHook_);
-  if (keyboardHook_) hooks.RemoveHook(keyboardHook_);
-  mouseHook_ = keyboardHook_ = {};
-  if (watchTimer_) platform::os().periodicTimers().Stop(watchTimer_);
-  watchTimer_ = 0;
+  kinhook::RemoveHooks(frameEnvironment, frame_);
+  UnloadFromOtherProcesses();
 }
 
 std::uint32_t SimHookLibrary::StartHiResTimer(std::uint32_t interval, std::uint32_t resolution, std::uint64_t window) {
-  StopHiResTimer();
-  hiResTimer_ = platform::os().periodicTimers().Start(interval, HiResResolutionFor(interval, resolution), HiResTick,
-                                                      reinterpret_cast<void*>(static_cast<std::uintptr_t>(window)));
-  return hiResTimer_;
+  return kinhook::StartHiResTimer(frameEnvironment, frame_, interval, resolution, static_cast<uintptr_t>(window));
 }
 
-void SimHookLibrary::StopHiResTimer() {
-  if (hiResTimer_) platform::os().periodicTimers().Stop(hiResTimer_);
-  hiResTimer_ = 0;
-}
+void SimHookLibrary::StopHiResTimer() { kinhook::StopHiResTimer(frameEnvironment, frame_); }
 
 }  // namespace kinhook::sim

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "shared/A_globtr.h"
+#include "shared/key_table.h"
 
 namespace {
 using namespace shared;
@@ -91,6 +92,48 @@ TEST(KeystrokeCode, KnownCodesAndKeysWithoutOne) {
   DecodedKeystroke k;
   EXPECT_FALSE(DecodeKeystroke(3099, k));
   EXPECT_FALSE(DecodeKeystroke(3868, k));
+}
+
+// The key table's rows by the ranges of the table the keys are defined in:
+// a profile stores the row, so every row must stay where it is.
+TEST(KeyTable, RowsStayWhereProfilesExpectThem) {
+  using namespace shared;
+  ASSERT_EQ(std::size(KeyTable), 79u);
+  EXPECT_STREQ(KeyTable[0].Name, "None");
+  for (int d = 0; d <= 9; ++d) EXPECT_EQ(KeyTable[1 + d].VirtualKey, 0x30 + d) << d;
+  for (int l = 0; l < 26; ++l) EXPECT_EQ(KeyTable[11 + l].VirtualKey, 0x41 + l) << l;
+  for (int f = 0; f < 12; ++f) EXPECT_EQ(KeyTable[48 + f].VirtualKey, 0x70 + f) << f;
+  struct Row {
+    int index;
+    const char *name, *shortName, *shifted;
+    int vk;
+  } rows[] = {{1, "0", "", ")", 0x30},          {10, "9", "", "(", 0x39},          {37, ";", "", ":", 0xBA},
+              {45, "\\", "", "|", 0xDC},        {47, "'", "", "\"", 0xDE},         {60, "Enter", "Ent", "", 0x0D},
+              {62, "Arrow - Left", "Lt", "", 0x25}, {63, "Arrow - Right", "Rt", "", 0x27},
+              {64, "Arrow - Up", "Up", "", 0x26},  {71, "Home", "Hm", "", 0x24},       {74, "Spacebar", "Spc", "", 0x20},
+              {75, "Print-Scrn", "Prt", "", 0x2C}, {78, "Scroll-Lock", "Scr", "", 0x91}};
+  for (const auto& r : rows) {
+    EXPECT_STREQ(KeyTable[r.index].Name, r.name) << r.index;
+    EXPECT_STREQ(KeyTable[r.index].ShortName, r.shortName) << r.index;
+    EXPECT_STREQ(KeyTable[r.index].ShiftedChar, r.shifted) << r.index;
+    EXPECT_EQ(KeyTable[r.index].VirtualKey, r.vk) << r.index;
+  }
+  // No key twice: the row of a key is its only row.
+  for (int i = 1; i < KeyTableRows; ++i) {
+    EXPECT_EQ(KeyRowOf(KeyTable[i].VirtualKey), i) << i;
+    EXPECT_STREQ(KeyNameOf(KeyTable[i].VirtualKey), KeyTable[i].Name) << i;
+  }
+}
+
+TEST(KeyTable, LookUpsClampAndFallBackToNone) {
+  using namespace shared;
+  EXPECT_EQ(VirtualKeyOfRow(-3), 0);
+  EXPECT_EQ(VirtualKeyOfRow(78), 0x91);
+  EXPECT_EQ(VirtualKeyOfRow(79), 0x91);
+  EXPECT_EQ(VirtualKeyOfRow(255), 0x91);
+  EXPECT_EQ(KeyRowOf(0xB4), 0);  // the mail key is not in the table
+  EXPECT_EQ(KeyRowOf(0), 0);
+  EXPECT_STREQ(KeyNameOf(0x5B), "None");
 }
 
 }  // namespace

@@ -17,17 +17,32 @@ namespace kinhook::test {
 
 using Report = std::pair<std::uint64_t, std::int64_t>;  // command, lParam
 
+// Mouse messages a hook installed before the library's saw: the next hook in
+// the chain, which a delivered or swallowed message never reaches.
+inline std::vector<std::uint32_t>& NextHookSaw() {
+  static std::vector<std::uint32_t> seen;
+  return seen;
+}
+
 class HookDesk {
  public:
-  explicit HookDesk(platform::sim::DesktopOptions options = {}) : desk_(std::move(options)) {
+  explicit HookDesk(platform::sim::DesktopOptions options = {}, bool withNextHook = false)
+      : desk_(std::move(options)) {
     main_ = &desk_.CreateProcess("Velmora.exe", {});
     platform::ScopedPlatform bind(*main_);
+    NextHookSaw().clear();
+    if (withNextHook)
+      main_->InstallMouseHook([](int, const platform::MouseHookInput& in) {
+        if (in.message != 0x200) NextHookSaw().push_back(in.message);
+        return platform::HookVerdict::PassOn;
+      });
     platform::WindowSpec spec;
     spec.className = "TMainForm";
     spec.bounds = {-10000, -10000, -9990, -9990};
     control_ = main_->Create(spec, nullptr);
     mapping_ = main_->CreateMapping(shared::SharedDataName, shared::SharedDataSize).handle;
     d = reinterpret_cast<shared::MouseHookSharedData*>(main_->MapView(mapping_, shared::SharedDataSize));
+    d->MainProcessId = main_->CurrentProcess();
     d->ControlWindow = static_cast<std::int32_t>(control_.value);
     d->LastSwallowedKey = shared::NoSwallowedKey;
     d->MouseClicksEnabled = d->HotspotsEnabled = d->ShakeGesturesEnabled = d->RGesturesEnabled = 1;

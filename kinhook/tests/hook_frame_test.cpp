@@ -10,16 +10,25 @@
 namespace kinhook::test {
 namespace {
 
-TEST(HookFrame, HooksHoldNoViewOfTheBlockBetweenCalls) {
+TEST(HookFrame, AProcessKeepsItsViewOfTheBlockUntilTheHooksGo) {
   HookDesk h;
   h.Bind({3001});
   h.Run("mouse-move 500 400\nwait 10\nmouse-down right\nwait 900\nmouse-up right\n");
   ASSERT_EQ(h.Reports().size(), 1u);
+  // The main program lets go of its own view: the foreign program's hooks still
+  // hold theirs (while the library is loaded there) and still act for it.
   h.DropBlock();
-  // Gone at once: no hook call or watch-timer tick kept it open.
+  EXPECT_TRUE(h.desk().MappingExists(shared::SharedDataName));
+  // (A script's times count from the desktop's start.)
+  h.Run("at 2500\nmouse-down right\nwait 900\nmouse-up right\n");
+  EXPECT_EQ(h.Reports().size(), 2u);
+  // Removing the hooks unloads the library everywhere: the block goes with it,
+  // and a program that installs hooks again finds none.
+  {
+    platform::ScopedPlatform bind(h.Main());
+    h.hooks().RemoveHooks();
+  }
   EXPECT_FALSE(h.desk().MappingExists(shared::SharedDataName));
-  h.Run("mouse-down right\nwait 30\nmouse-up right\n");
-  EXPECT_EQ(h.Delivered(), "204 205");
 }
 
 TEST(HookFrame, RemoveTakesAwayItsOwnHooksAndTheWatchTimerWithoutTheBlock) {

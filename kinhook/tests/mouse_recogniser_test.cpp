@@ -111,6 +111,31 @@ TEST(MouseRecogniser, ScriptedTimelines) {
   }
 }
 
+// Over the floating toolbar the hook delivers: the toolbar gets the clicks and
+// no other hook sees them (passing on would show them to the next hook,
+// swallowing would keep them from the toolbar).
+TEST(MouseRecogniser, TheToolbarGetsItsClicksWithoutTheOtherHooks) {
+  HookDesk h({}, true);
+  h.Bind({3001, 3010});
+  platform::WindowSpec spec;
+  spec.className = "TTabBar";
+  spec.bounds = {450, 350, 550, 450};
+  spec.visible = true;
+  spec.topmost = true;
+  platform::WindowHandle toolbar = h.desk().CreateWindowFor(h.Main().id(), spec, nullptr);
+  h.Run("mouse-move 500 400\nwait 10\nmouse-down right\nwait 900\nmouse-up right\nwait 10\n"
+        "mouse-down middle\nwait 30\nmouse-up middle\n");
+  std::vector<std::uint32_t> got;
+  for (const auto& m : h.desk().Window(toolbar)->received)
+    if (m.msg != 0x200) got.push_back(m.msg);
+  EXPECT_EQ(got, (std::vector<std::uint32_t>{0x204, 0x205, 0x207, 0x208}));
+  EXPECT_TRUE(NextHookSaw().empty());
+  EXPECT_TRUE(h.Reports().empty());
+  // Away from the toolbar the next hook sees what passes.
+  h.Run("mouse-move 100 100\nwait 10\nclick left\n");
+  EXPECT_EQ(NextHookSaw(), (std::vector<std::uint32_t>{0x201, 0x202}));
+}
+
 TEST(MouseRecogniser, CursorLockPutsThePointerBack) {
   HookDesk h;
   h.d->CursorLocked = 1;
@@ -130,7 +155,9 @@ TEST(MouseRecogniser, RightClickPassesAtOnceUnlessADoubleClickCouldFollow) {
     HookDesk h;
     h.Bind({held});
     h.Run("at 100\nmouse-move 500 400\nat 200\nmouse-down right\nat 250\nmouse-up right\n");
-    EXPECT_GE(h.DeliveredAt("0x204"), 700) << held;
+    // The half second is counted on the tick count, whose 15.6 ms steps can
+    // make it end up to one step early in real time.
+    EXPECT_GE(h.DeliveredAt("0x204"), 700 - 16) << held;
     EXPECT_LE(h.DeliveredAt("0x204"), 720) << held;
   }
 }
@@ -169,25 +196,96 @@ TEST(MouseRecogniser, QuietTimeSwallowsOnlyWhenAtMostFiveSecondsAhead) {
   }
 }
 
-TEST(MouseRecogniser, ReportsGoOnlyToTheControlWindowClass) {
-  HookDesk h;
-  h.Bind({3001});
-  // Anyone can write the block: a handle of another program's window gets nothing.
-  h.d->ControlWindow = static_cast<std::int32_t>(h.app().value);
-  h.Run("mouse-move 500 400\nwait 10\nmouse-down right\nwait 900\nmouse-up right\n");
-  EXPECT_TRUE(h.Reports().empty());
-  EXPECT_EQ(h.Delivered(), "");
+// Anyone can write the block. Unless its control window is a live "TMainForm"
+// of the process it names, nothing is reported to anyone, and no flag of it
+// (swallow everything, capture, cursor lock, quiet time) nor a bound click or
+// key keeps input from the program under the pointer.
+TEST(MouseRecogniser, WithoutALiveMainProgramNothingIsHeldBackOrReported) {
+  struct Case {
+    const char* name;
+    std::function<void(HookDesk&)> orphan;
+  } cases[] = {
+      {"another program's window", [](HookDesk& h) { h.d->ControlWindow = static_cast<std::int32_t>(h.app().value); }},
+      {"the control window of another process",
+       [](HookDesk& h) { h.d->MainProcessId = h.Main().CurrentProcess() + 1; }},
+      {"no process named", [](HookDesk& h) { h.d->MainProcessId = 0; }},
+      {"a control window that is gone",
+       [](HookDesk& h) {
+         platform::ScopedPlatform bind(h.Main());
+         h.Main().Destroy(platform::WindowHandle{static_cast<std::uint32_t>(h.d->ControlWindow)});
+       }},
+      {"the main program's own (the flags hold)", [](HookDesk&) {}},
+  };
+  const char* script =
+      "mouse-move 500 400\nwait 10\nmouse-move 520 410\nwait 10\nmouse-down right\nwait 900\nmouse-up right\n"
+      "wait 10\nmouse-down left\nwait 30\nmouse-up left\nwait 10\nkey-down ctrl\nkey a\nkey-up ctrl\n";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HookDesk h;
+    h.Bind({3001, 3206});
+    h.d->SwallowAllMouse = 1;
+    h.d->CursorLocked = 1;
+    h.d->LockPoint = {500, 400};
+    h.d->QuietUntil = h.desk().TickCount() + 3000;
+    c.orphan(h);
+    bool alive = std::string(c.name).rfind("the main program", 0) == 0;
+    bool controlWindowGone = h.desk().Window(platform::WindowHandle{static_cast<std::uint32_t>(h.d->ControlWindow)}) == nullptr;
+    h.Run(script, 0);
+    std::size_t toTheApp = 0;
+    for (const auto& m : h.desk().Window(h.app())->received) toTheApp += m.msg == shared::InternalCommand;
+    EXPECT_EQ(toTheApp, 0u);
+    if (alive) {
+      // Everything of the mouse swallowed, the bound key reported and kept.
+      EXPECT_EQ(h.Reports(), (std::vector<Report>{{103, 3206}}));
+      EXPECT_EQ(h.Delivered(), "100 101");
+    } else {
+      if (!controlWindowGone) EXPECT_TRUE(h.Reports().empty());
+      EXPECT_EQ(h.Delivered(), "204 205 201 202 100 100 101 101");
+      EXPECT_EQ(h.desk().cursor, (platform::Point{520, 410}));  // not held at the lock point
+    }
+  }
 }
 
+// The flag carries the user's own setting; the release gives it back, for a
+// right-handed user (swapped by the tool: back to normal) and a left-handed
+// one (unswapped by the tool: back to swapped).
 TEST(MouseRecogniser, OneClickSwapIsUndoneAtTheNextButtonUp) {
+  struct Case {
+    const char* user;
+    std::uint8_t flag;
+    bool swappedByTool, restored;
+    const char* delivered;  // the physical left press and release as the window got them
+  } cases[] = {{"right-handed", shared::SwapBackToNormal, true, false, "204 205"},
+               {"left-handed", shared::SwapBackToSwapped, false, true, "201 202"}};
+  for (const auto& c : cases) {
+    HookDesk h;
+    h.d->SwapPending = c.flag;
+    h.desk().buttonsSwapped = c.swappedByTool;
+    h.Run("mouse-move 500 400\nwait 10\nmouse-down left\nwait 30\nmouse-up left\n");
+    EXPECT_EQ(h.desk().buttonsSwapped, c.restored) << c.user;
+    EXPECT_EQ(h.d->SwapPending, 0) << c.user;
+    EXPECT_EQ(h.Delivered(), c.delivered) << c.user;
+  }
+}
+
+TEST(MouseRecogniser, RemovingTheHooksUndoesAnArmedSwap) {
   HookDesk h;
-  h.d->SwapPending = 1;
-  h.desk().buttonsSwapped = true;
-  h.Run("mouse-move 500 400\nwait 10\nmouse-down left\nwait 30\nmouse-up left\n");
-  EXPECT_FALSE(h.desk().buttonsSwapped);
+  h.d->SwapPending = shared::SwapBackToSwapped;
+  h.desk().buttonsSwapped = false;
+  {
+    platform::ScopedPlatform bind(h.Main());
+    h.hooks().RemoveHooks();
+  }
+  EXPECT_TRUE(h.desk().buttonsSwapped);
   EXPECT_EQ(h.d->SwapPending, 0);
-  // With the buttons swapped the physical left press was a secondary press.
-  EXPECT_EQ(h.Delivered(), "204 205");
+  // Without an armed swap the user's setting is left alone.
+  h.desk().buttonsSwapped = false;
+  {
+    platform::ScopedPlatform bind(h.Main());
+    h.hooks().InstallHooks();
+    h.hooks().RemoveHooks();
+  }
+  EXPECT_FALSE(h.desk().buttonsSwapped);
 }
 
 }  // namespace

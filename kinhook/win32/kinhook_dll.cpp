@@ -5,7 +5,9 @@
 #include <windows.h>
 #include <mmsystem.h>
 
+#include "kinhook/d_trig_frame.h"
 #include "kinhook/d_trig_logic.h"
+#include "kinhook/d_trig_toolbar.h"
 #include "kinhook/kinhook_exports.h"
 
 namespace {
@@ -14,9 +16,11 @@ using kinhook::BlockView;
 
 HINSTANCE module;
 // What this process installed: only the main program's copy has any.
-HHOOK mouseHook, keyboardHook;
-UINT watchTimer, hiResTimer;
-UINT timerPeriod;
+kinhook::FrameState frame;
+// This process's view of the block, kept from the first call that finds it.
+kinhook::KeptBlock kept;
+// The last answer to "is the pointer over the floating toolbar".
+kinhook::ToolbarMemo toolbarMemo;
 
 // Window handles are 32 bits wide across processes; they widen by sign extension.
 HWND AsWindow(int32_t h) { return reinterpret_cast<HWND>(static_cast<LONG_PTR>(h)); }
@@ -39,7 +43,7 @@ uint32_t TickCount() { return GetTickCount(); }
 bool ButtonDown(uint32_t vk) { return (GetAsyncKeyState(static_cast<int>(vk)) & 0x8000) != 0; }
 bool KeyDown(uint32_t vk) { return (GetKeyState(static_cast<int>(vk)) & 0x8000) != 0; }
 bool ButtonsSwapped() { return GetSystemMetrics(SM_SWAPBUTTON) != 0; }
-void RestoreButtons() { SwapMouseButton(FALSE); }
+void RestoreButtons(bool swapped) { SwapMouseButton(swapped ? TRUE : FALSE); }
 Point32 CursorPos() {
   POINT p{};
   GetCursorPos(&p);
@@ -47,18 +51,26 @@ Point32 CursorPos() {
 }
 void PutCursor(Point32 p) { SetCursorPos(p.x, p.y); }
 void Pause(uint32_t ms) { Sleep(ms); }
-bool IsControlWindow(int32_t h) { return IsWindow(AsWindow(h)) && ClassIs(AsWindow(h), "TMainForm"); }
+uint32_t ControlWindowProcess(int32_t h) {
+  HWND w = AsWindow(h);
+  if (!IsWindow(w) || !ClassIs(w, "TMainForm")) return 0;
+  DWORD process = 0;
+  GetWindowThreadProcessId(w, &process);
+  return process;
+}
 void Post(int32_t window, uint32_t code, int32_t lParam) {
   PostMessageA(AsWindow(window), shared::InternalCommand, code, static_cast<LPARAM>(lParam));
 }
+// The top-level window of a window: up through its parents and owners as
+// GetParent gives them, in one call.
+bool RootIsToolbar(uint32_t window) {
+  HWND root = GetAncestor(AsWindow(static_cast<int32_t>(window)), GA_ROOTOWNER);
+  return root && ClassIs(root, "TTABBAR");
+}
 bool OverToolbar(Point32 p) {
-  HWND w = WindowFromPoint(POINT{p.x, p.y});
-  for (int depth = 0; w && depth < 64; ++depth) {
-    HWND parent = GetParent(w);
-    if (!parent) break;
-    w = parent;
-  }
-  return w && ClassIs(w, "TTABBAR");
+  HWND under = WindowFromPoint(POINT{p.x, p.y});
+  return kinhook::OverToolbar(toolbarMemo, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(under)), GetTickCount(),
+                              RootIsToolbar);
 }
 void InvertLine(Point32 from, Point32 to) {
   HWND desktop = GetDesktopWindow();
@@ -75,30 +87,59 @@ void InvertLine(Point32 from, Point32 to) {
   DeleteObject(pen);
   ReleaseDC(desktop, dc);
 }
+// A view alone holds the block: the mapping's handle goes at once.
 BlockView OpenBlock() {
   HANDLE h = OpenFileMappingA(FILE_MAP_ALL_ACCESS, FALSE, shared::SharedDataName);
   if (!h) return {nullptr, 0};
   void* view = MapViewOfFile(h, FILE_MAP_ALL_ACCESS, 0, 0, shared::SharedDataSize);
-  if (!view) {
-    CloseHandle(h);
-    return {nullptr, 0};
-  }
-  return {static_cast<shared::MouseHookSharedData*>(view), reinterpret_cast<uintptr_t>(h)};
+  CloseHandle(h);
+  return {static_cast<shared::MouseHookSharedData*>(view), 0};
 }
-void CloseBlock(BlockView v) {
-  UnmapViewOfFile(v.data);
-  CloseHandle(reinterpret_cast<HANDLE>(v.token));
-}
+void CloseBlock(BlockView v) { UnmapViewOfFile(v.data); }
+kinhook::KeptBlock* KeptView() { return &kept; }
 
 constexpr kinhook::Environment environment{TickCount,  ButtonDown, KeyDown, ButtonsSwapped, RestoreButtons,
-                                           CursorPos,  PutCursor,  Pause,   IsControlWindow, Post,
-                                           OverToolbar, InvertLine, OpenBlock, CloseBlock};
+                                           CursorPos,  PutCursor,  Pause,   ControlWindowProcess, Post,
+                                           OverToolbar, InvertLine, OpenBlock, CloseBlock, KeptView};
 
 void CALLBACK ButtonWatchTimer(UINT, UINT, DWORD_PTR, DWORD_PTR, DWORD_PTR) { kinhook::WatchTimerStep(environment); }
 
 void CALLBACK HiResTimerCallback(UINT, UINT, DWORD_PTR window, DWORD_PTR, DWORD_PTR) {
   PostMessageA(reinterpret_cast<HWND>(window), shared::InternalCommand, shared::CmdHiResTick, 0);
 }
+
+}  // namespace
+extern "C" LRESULT CALLBACK MouseProc(int code, WPARAM wParam, LPARAM lParam);
+extern "C" LRESULT CALLBACK KeyboardProc(int code, WPARAM wParam, LPARAM lParam);
+namespace {
+
+uint32_t MinTimerPeriod() {
+  TIMECAPS caps{};
+  return timeGetDevCaps(&caps, sizeof caps) == TIMERR_NOERROR ? caps.wPeriodMin : 0;
+}
+uintptr_t InstallHook(bool mouse) {
+  HHOOK h = mouse ? SetWindowsHookExA(WH_MOUSE, MouseProc, module, 0)
+                  : SetWindowsHookExA(WH_KEYBOARD, KeyboardProc, module, 0);
+  return reinterpret_cast<uintptr_t>(h);
+}
+uint32_t StartTimer(uint32_t interval, uint32_t resolution, kinhook::TimerKind kind, uintptr_t context) {
+  return timeSetEvent(interval, resolution, kind == kinhook::TimerKind::Watch ? ButtonWatchTimer : HiResTimerCallback,
+                      static_cast<DWORD_PTR>(context), TIME_PERIODIC);
+}
+
+constexpr kinhook::FrameEnvironment frameEnvironment{
+    MinTimerPeriod,
+    [](uint32_t ms) { timeBeginPeriod(ms); },
+    [](uint32_t ms) { timeEndPeriod(ms); },
+    InstallHook,
+    [](uintptr_t h) { UnhookWindowsHookEx(reinterpret_cast<HHOOK>(h)); },
+    StartTimer,
+    [](uint32_t id) { timeKillEvent(id); },
+    OpenBlock,
+    CloseBlock,
+    [] { kinhook::UndoPendingSwap(environment); },
+    [] { kinhook::ReleaseKeptBlock(environment, kept, kinhook::KeptBlockReleaseWaitMs); },
+};
 
 // The next hook's handle is ignored by Windows since NT, and the one in the
 // block is not to be trusted, so none is passed.
@@ -112,10 +153,15 @@ LRESULT Finish(kinhook::Verdict v, int code, WPARAM wParam, LPARAM lParam) {
 
 extern "C" {
 
-BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
   if (reason == DLL_PROCESS_ATTACH) {
     module = instance;
     DisableThreadLibraryCalls(instance);
+  } else if (reason == DLL_PROCESS_DETACH && !reserved) {
+    // Unloaded from a process that goes on: its view of the block goes too.
+    // (A process that ends takes its views with it; its other threads, maybe
+    // inside a hook call, are gone already.)
+    kinhook::ReleaseKeptBlock(environment, kept, 0);
   }
   return TRUE;
 }
@@ -132,45 +178,16 @@ LRESULT CALLBACK KeyboardProc(int code, WPARAM wParam, LPARAM lParam) {
   return Finish(v, code, wParam, lParam);
 }
 
-void DLL_InstallHooks() {
-  TIMECAPS caps{};
-  timerPeriod = 5;
-  if (timeGetDevCaps(&caps, sizeof caps) == TIMERR_NOERROR && caps.wPeriodMin > timerPeriod)
-    timerPeriod = caps.wPeriodMin;
-  timeBeginPeriod(timerPeriod);
-  BlockView view = OpenBlock();
-  if (!view.data) return;  // no block: no hooks and no watch timer
-  mouseHook = SetWindowsHookExA(WH_MOUSE, MouseProc, module, 0);
-  keyboardHook = SetWindowsHookExA(WH_KEYBOARD, KeyboardProc, module, 0);
-  view.data->MouseHook = static_cast<int32_t>(reinterpret_cast<intptr_t>(mouseHook));
-  view.data->KeyboardHook = static_cast<int32_t>(reinterpret_cast<intptr_t>(keyboardHook));
-  view.data->Reserved4056 = 0;
-  watchTimer = timeSetEvent(100, 30, ButtonWatchTimer, 0, TIME_PERIODIC);
-  CloseBlock(view);
-}
+void DLL_InstallHooks() { kinhook::InstallHooks(frameEnvironment, frame); }
 
 // Undoes what this process did itself, whether or not the block still exists:
 // the handles in the block may have been overwritten by anyone.
-void DLL_RemoveHooks() {
-  if (mouseHook) UnhookWindowsHookEx(mouseHook);
-  if (keyboardHook) UnhookWindowsHookEx(keyboardHook);
-  mouseHook = keyboardHook = nullptr;
-  if (watchTimer) timeKillEvent(watchTimer);
-  watchTimer = 0;
-  if (timerPeriod) timeEndPeriod(timerPeriod);
-  timerPeriod = 0;
-}
+void DLL_RemoveHooks() { kinhook::RemoveHooks(frameEnvironment, frame); }
 
 uint32_t DLL_StartHiResTimer(uint32_t interval, uint32_t resolution, uint32_t window) {
-  DLL_StopHiResTimer();
-  hiResTimer = timeSetEvent(interval, kinhook::HiResResolutionFor(interval, resolution), HiResTimerCallback,
-                            static_cast<DWORD_PTR>(window), TIME_PERIODIC);
-  return hiResTimer;
+  return kinhook::StartHiResTimer(frameEnvironment, frame, interval, resolution, window);
 }
 
-void DLL_StopHiResTimer() {
-  if (hiResTimer) timeKillEvent(hiResTimer);
-  hiResTimer = 0;
-}
+void DLL_StopHiResTimer() { kinhook::StopHiResTimer(frameEnvironment, frame); }
 
 }  // extern "C"

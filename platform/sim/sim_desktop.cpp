@@ -25,6 +25,7 @@ SimDesktop::SimDesktop(DesktopOptions options) : options_(std::move(options)) {
   trace_.SetClock(&elapsed_);
   monitors_.push_back(options_.primaryMonitor);
   for (const auto& r : options_.extraMonitors) monitors_.push_back(r);
+  ResizeFramebuffer();
   const std::string& u = options_.userProfile;
   knownFolders_[static_cast<int>(ShellFolder::AppData)] = u + "AppData\\Roaming\\";
   knownFolders_[static_cast<int>(ShellFolder::MyMusic)] = u + "Music\\";
@@ -35,13 +36,25 @@ SimDesktop::SimDesktop(DesktopOptions options) : options_(std::move(options)) {
   knownFolders_[static_cast<int>(ShellFolder::CommonVideos)] = "C:\\Users\\Public\\Videos\\";
   tempFolder = u + "AppData\\Local\\Temp\\";
 
-  // Process 0 is the shell: it owns the desktop and the taskbar.
+  // Process 0 is the shell: it owns the desktop, its Progman and WorkerW
+  // windows and the taskbars.
   auto& explorer = CreateProcess("explorer.exe", {});
   WindowSpec desk;
   desk.className = "#32769";
   desk.bounds = options_.primaryMonitor;
   desk.visible = true;
   desktopWindow_ = CreateWindowFor(explorer.id(), desk, nullptr);
+  RepaintWindow(desktopWindow_);  // the desktop's colour under every monitor
+  // Created hidden and shown once their handles are known, so that showing
+  // them never paints over the desktop: they show what it paints.
+  WindowSpec shell;
+  shell.bounds = screenArea_;
+  shell.className = "WorkerW";
+  workerW_ = CreateWindowFor(explorer.id(), shell, nullptr);
+  shell.className = "Progman";
+  shell.caption = "Program Manager";
+  progman_ = CreateWindowFor(explorer.id(), shell, nullptr);
+  for (WindowHandle w : {workerW_, progman_}) Window(w)->visible = true;
   WindowSpec bar;
   bar.className = "Shell_TrayWnd";
   bar.bounds = {0, options_.primaryMonitor.bottom - 30, options_.primaryMonitor.right,
@@ -49,10 +62,31 @@ SimDesktop::SimDesktop(DesktopOptions options) : options_(std::move(options)) {
   bar.visible = true;
   bar.topmost = true;
   taskbarWindow_ = CreateWindowFor(explorer.id(), bar, nullptr);
-  foreground_ = desktopWindow_;
+  SetWindowColor(taskbarWindow_, gfx::Rgb(192, 192, 192));
+  PlaceSecondaryTaskbars();
+  foreground_ = progman_;
 }
 
 SimDesktop::~SimDesktop() = default;
+
+// The shell's windows follow the monitors: Progman and WorkerW span the
+// virtual screen, every monitor but the primary one has a taskbar of its own.
+void SimDesktop::PlaceSecondaryTaskbars() {
+  for (WindowHandle w : {progman_, workerW_})
+    if (SimWindow* win = Window(w)) win->spec.bounds = screenArea_;
+  for (WindowHandle w : secondaryTaskbars_) DestroyWindow(w);
+  secondaryTaskbars_.clear();
+  WindowSpec bar;
+  bar.className = "Shell_SecondaryTrayWnd";
+  bar.visible = true;
+  bar.topmost = true;
+  for (std::size_t i = 1; i < monitors_.size(); ++i) {
+    const Rect& m = monitors_[i];
+    bar.bounds = {m.left, m.bottom - 30, m.right, m.bottom};
+    secondaryTaskbars_.push_back(CreateWindowFor(0, bar, nullptr));
+    SetWindowColor(secondaryTaskbars_.back(), gfx::Rgb(192, 192, 192));
+  }
+}
 
 void SimDesktop::RegisterProgram(std::string fileName, ProgramEntry entry) {
   programs_[base::LowerCase(fileName)] = std::move(entry);
@@ -84,6 +118,7 @@ int SimDesktop::RunProgram(const std::string& fileName, std::vector<std::string>
   for (auto h : owned) DestroyWindow(WindowHandle{h});
   queues_.erase(p.id());
   EndProcessInput(p.id());
+  ReleaseProcessObjects(p.id());
   trace_.Add("process", "end " + std::to_string(p.id()) + " code " + std::to_string(code));
   return code;
 }
@@ -95,10 +130,27 @@ SimProcess* SimDesktop::Process(int id) {
 
 // ---- clock and timeline ----
 
+std::uint64_t SimDesktop::LastClockStep(std::uint64_t at) const {
+  const std::uint64_t step = std::max<std::uint32_t>(options_.clockStepMicroseconds, 1);
+  std::uint64_t k = at * 1000 / step;
+  if ((k + 1) * step / 1000 <= at) ++k;
+  return k * step / 1000;
+}
+
+std::uint64_t SimDesktop::NextClockStep(std::uint64_t at) const {
+  const std::uint64_t step = std::max<std::uint32_t>(options_.clockStepMicroseconds, 1);
+  const std::uint64_t k = (at * 1000 + step - 1) / step;
+  return k * step / 1000;
+}
+
+// A window timer is looked at on the clock's interrupts: it fires at the first
+// one at or after its due time. A periodic callback keeps its millisecond.
+std::uint64_t SimDesktop::FiresAt(const Timer& t) const { return t.callback ? t.due : NextClockStep(t.due); }
+
 std::optional<std::uint64_t> SimDesktop::NextTimerDue() const {
   std::optional<std::uint64_t> best;
   for (const auto& t : timers_)
-    if (!best || t.due < *best) best = t.due;
+    if (!best || FiresAt(t) < *best) best = FiresAt(t);
   return best;
 }
 
@@ -114,8 +166,8 @@ void SimDesktop::AdvanceTo(std::uint64_t target, const std::function<bool()>& st
       elapsed_ = std::max(elapsed_, *timerDue);
       std::vector<Timer> callbacks;
       for (auto& t : timers_) {
-        if (t.due > elapsed_) continue;
-        t.due = elapsed_ + t.interval;
+        if (FiresAt(t) > elapsed_) continue;
+        t.due = (t.callback ? elapsed_ : LastClockStep(elapsed_)) + t.interval;
         if (t.callback) {
           callbacks.push_back(t);
           continue;
@@ -171,6 +223,8 @@ WindowHandle SimDesktop::CreateWindowFor(int process, const WindowSpec& spec, Wi
   w.parent = spec.owner;
   windows_[h.value] = std::move(w);
   zOrder_.insert(zOrder_.begin(), h.value);
+  SimWindow& made = windows_.at(h.value);
+  if (made.visible) PaintWindow(made, made.spec.bounds);
   return h;
 }
 
@@ -184,11 +238,17 @@ void SimDesktop::DestroyWindow(WindowHandle h) {
   for (auto k : owned) DestroyWindow(WindowHandle{k});
   timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.window == h; }),
                 timers_.end());
+  // A window that goes while shown uncovers the windows beneath.
+  if (it->second.visible && !it->second.minimized) {
+    it->second.visible = false;
+    PaintBelow(it->second, it->second.spec.bounds);
+  }
   zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), h.value), zOrder_.end());
   windows_.erase(h.value);
   for (auto& [pid, q] : queues_)
     q.erase(std::remove_if(q.begin(), q.end(), [&](const Queued& e) { return e.window == h; }), q.end());
-  if (foreground_ == h) foreground_ = desktopWindow_;
+  // Windows hands the foreground on; with nothing else to take it, the desktop's shell window has it.
+  if (foreground_ == h) foreground_ = progman_;
   for (auto& p : processes_)
     if (p->activeWindow == h) p->activeWindow = WindowHandle{};
 }
@@ -199,10 +259,11 @@ SimWindow* SimDesktop::Window(WindowHandle w) {
 }
 
 WindowHandle SimDesktop::FindWindow(std::string_view className, std::string_view caption) const {
+  // Owned windows are top-level windows too: only child windows are hidden
+  // from FindWindow, and the simulated desktop has none.
   std::string cls = base::LowerCase(className);
   for (auto h : zOrder_) {
     const SimWindow& w = windows_.at(h);
-    if (w.parent) continue;
     if (base::LowerCase(w.spec.className) != cls) continue;
     if (!caption.empty() && w.spec.caption != caption) continue;
     return w.handle;
@@ -210,33 +271,44 @@ WindowHandle SimDesktop::FindWindow(std::string_view className, std::string_view
   return {};
 }
 
-void SimDesktop::RaiseToTop(WindowHandle w) {
-  auto it = std::find(zOrder_.begin(), zOrder_.end(), w.value);
-  if (it == zOrder_.end()) return;
-  zOrder_.erase(it);
-  zOrder_.insert(zOrder_.begin(), w.value);
-}
-
 void SimDesktop::SetForegroundRaw(WindowHandle w) {
   if (!Window(w)) return;
   foreground_ = w;
   RaiseToTop(w);
   SimWindow* win = Window(w);
+  // The user's click is input to that program: it may change the foreground now.
+  lastInputProcess_ = win->process;
+  lastInputAt_ = elapsed_;
   if (SimProcess* p = Process(win->process)) p->activeWindow = w;
   trace_.Add("window", "foreground " + Hex(w.value) + " " + win->spec.className);
 }
 
+bool SimDesktop::MayChangeForeground(int process) const {
+  if (!options_.enforceForegroundLock) return true;
+  auto fg = windows_.find(foreground_.value);
+  if (fg == windows_.end()) return true;
+  const int owner = fg->second.process;
+  if (owner == process || lastInputProcess_ == process) return true;
+  const SimProcess* p = const_cast<SimDesktop*>(this)->Process(process);
+  if (p && p->parent == owner) return true;
+  if (p && p->AttachedTo(1000 + static_cast<std::uint32_t>(owner))) return true;
+  return elapsed_ - lastInputAt_ >= foregroundLockTimeout;
+}
+
 WindowHandle SimDesktop::TopLevelAt(Point p) const {
-  // Topmost windows first, then the rest, each in z-order; the desktop last.
+  // Topmost windows first, then the rest, each in z-order; over nothing, the
+  // shell's desktop window answers (never GetDesktopWindow's).
   for (int pass = 0; pass < 2; ++pass)
     for (auto h : zOrder_) {
       const SimWindow& w = windows_.at(h);
-      if (w.parent || !w.visible || w.minimized || w.handle == desktopWindow_) continue;
+      if (!w.visible || w.minimized || w.handle == desktopWindow_) continue;
       if (w.topmost != (pass == 0)) continue;
       if (w.spec.bounds.Contains(p)) return w.handle;
     }
-  return desktopWindow_;
+  return progman_;
 }
+
+WindowHandle SimDesktop::InputWindowAt(Point p) const { return TopLevelAt(p); }
 
 // ---- messages ----
 
@@ -290,8 +362,15 @@ void SimDesktop::DispatchAll() {
   for (bool any = true; any;) {
     any = false;
     for (std::size_t i = 0; i < processes_.size(); ++i)
-      while (DispatchOne(static_cast<int>(i))) any = true;
+      while (!Asleep(static_cast<int>(i)) && DispatchOne(static_cast<int>(i))) any = true;
   }
+}
+
+void SimDesktop::SleepIn(int process, std::uint64_t ms) {
+  ++asleep_[process];
+  // The thread wakes on the first interrupt after its time is up.
+  AdvanceTo(NextClockStep(elapsed_ + ms));
+  if (--asleep_[process] == 0) asleep_.erase(process);
 }
 
 bool SimDesktop::HasPending(int process) const {
@@ -328,10 +407,10 @@ bool SimDesktop::SetTimer(WindowHandle w, std::uint32_t id, std::uint32_t interv
   for (auto& t : timers_)
     if (!t.callback && t.window == w && t.id == id) {
       t.interval = intervalMs;
-      t.due = elapsed_ + intervalMs;
+      t.due = LastClockStep(elapsed_) + intervalMs;
       return true;
     }
-  timers_.push_back({w, id, intervalMs, elapsed_ + intervalMs});
+  timers_.push_back({w, id, intervalMs, LastClockStep(elapsed_) + intervalMs});
   return true;
 }
 
@@ -343,8 +422,8 @@ void SimDesktop::KillTimer(WindowHandle w, std::uint32_t id) {
 
 // ---- shared memory ----
 
-SharedMemory::Created SimDesktop::CreateMapping(std::string_view name, std::uint32_t size) {
-  std::string key = base::LowerCase(name);
+SharedMemory::Created SimDesktop::CreateMapping(int process, std::string_view name, std::uint32_t size) {
+  std::string key(name);
   auto it = blocks_.find(key);
   bool existed = it != blocks_.end();
   std::shared_ptr<Block> block;
@@ -352,60 +431,76 @@ SharedMemory::Created SimDesktop::CreateMapping(std::string_view name, std::uint
     block = it->second;
   } else {
     block = std::make_shared<Block>();
-    block->name = std::string(name);
+    block->name = key;
     block->bytes.assign(size, 0);
     blocks_[key] = block;
   }
   MappingHandle h{nextMapping_++};
   block->references++;
-  mappingHandles_[h.value] = block;
+  mappingHandles_[h.value] = {process, block};
   return {h, existed};
 }
 
-MappingHandle SimDesktop::OpenMapping(std::string_view name) {
-  auto it = blocks_.find(base::LowerCase(name));
+MappingHandle SimDesktop::OpenMapping(int process, std::string_view name) {
+  auto it = blocks_.find(std::string(name));
   if (it == blocks_.end()) return {};
   MappingHandle h{nextMapping_++};
   it->second->references++;
-  mappingHandles_[h.value] = it->second;
+  mappingHandles_[h.value] = {process, it->second};
   return h;
 }
 
-std::uint8_t* SimDesktop::MapView(MappingHandle h, std::uint32_t size) {
+std::uint8_t* SimDesktop::MapView(int process, MappingHandle h, std::uint32_t size) {
   auto it = mappingHandles_.find(h.value);
-  if (it == mappingHandles_.end()) return nullptr;
-  auto& block = it->second;
+  // A handle is the process's own: another process's handle value means nothing there.
+  if (it == mappingHandles_.end() || it->second.process != process) return nullptr;
+  auto& block = it->second.block;
   if (size > block->bytes.size()) return nullptr;  // a view larger than the section fails
   // Every view of a block is the same memory, as with a real section.
   std::uint8_t* view = block->bytes.data();
-  views_[view] = block;
-  block->views++;
+  views_[{process, view}]++;
   block->references++;
   return view;
 }
 
-void SimDesktop::UnmapView(std::uint8_t* view) {
-  auto it = views_.find(view);
-  if (it == views_.end()) return;
-  auto block = it->second;
-  if (--block->views == 0) views_.erase(it);
-  ReleaseBlock(block);
+void SimDesktop::UnmapView(int process, std::uint8_t* view) {
+  auto it = views_.find({process, view});
+  if (it == views_.end()) return;  // not a view of this process: fails, as on Windows
+  if (--it->second == 0) views_.erase(it);
+  for (auto& [name, block] : blocks_)
+    if (block->bytes.data() == view) {
+      ReleaseBlock(std::shared_ptr<Block>(block));
+      return;
+    }
 }
 
-void SimDesktop::CloseMapping(MappingHandle h) {
+void SimDesktop::CloseMapping(int process, MappingHandle h) {
   auto it = mappingHandles_.find(h.value);
-  if (it == mappingHandles_.end()) return;
-  auto block = it->second;
+  if (it == mappingHandles_.end() || it->second.process != process) return;
+  auto block = it->second.block;
   mappingHandles_.erase(it);
   ReleaseBlock(block);
 }
 
 void SimDesktop::ReleaseBlock(const std::shared_ptr<Block>& block) {
   if (--block->references > 0) return;
-  blocks_.erase(base::LowerCase(block->name));
+  blocks_.erase(block->name);
 }
 
-bool SimDesktop::MappingExists(std::string_view name) const { return blocks_.count(base::LowerCase(name)) != 0; }
+// Windows closes every handle and view of a process that ends.
+void SimDesktop::ReleaseProcessObjects(int process) {
+  std::vector<std::uint64_t> handles;
+  for (const auto& [h, e] : mappingHandles_)
+    if (e.process == process) handles.push_back(h);
+  for (auto h : handles) CloseMapping(process, MappingHandle{h});
+  std::vector<std::pair<std::uint8_t*, int>> views;
+  for (const auto& [key, count] : views_)
+    if (key.first == process) views.emplace_back(key.second, count);
+  for (const auto& [view, count] : views)
+    for (int i = 0; i < count; ++i) UnmapView(process, view);
+}
+
+bool SimDesktop::MappingExists(std::string_view name) const { return blocks_.count(std::string(name)) != 0; }
 
 // ---- files ----
 
@@ -485,6 +580,33 @@ std::optional<FormAnswer> SimDesktop::TakeAnswer(std::initializer_list<std::stri
 gfx::FontService& SimDesktop::fonts() {
   if (!fonts_) fonts_ = gfx::font::CreateFontService(96);
   return *fonts_;
+}
+
+bool SimDesktop::PathRefused(std::string_view windowsPath) {
+  if (windowsPath.size() >= 260) return true;
+  static constexpr std::string_view Devices[] = {"con", "prn", "aux", "nul"};
+  std::size_t pos = 0;
+  while (pos <= windowsPath.size()) {
+    std::size_t end = windowsPath.find_first_of("\\/", pos);
+    if (end == std::string_view::npos) end = windowsPath.size();
+    std::string part = base::LowerCase(windowsPath.substr(pos, end - pos));
+    // The name before the first dot, trailing blanks dropped, is what counts.
+    part = part.substr(0, part.find('.'));
+    while (!part.empty() && part.back() == ' ') part.pop_back();
+    for (auto d : Devices)
+      if (part == d) return true;
+    if (part.size() == 4 && (part.rfind("com", 0) == 0 || part.rfind("lpt", 0) == 0) && part[3] >= '1' &&
+        part[3] <= '9')
+      return true;
+    pos = end + 1;
+  }
+  return false;
+}
+
+void SimDesktop::HoldOpen(std::string_view windowsPath) { heldOpen_.insert(base::LowerCase(HostPath(windowsPath))); }
+void SimDesktop::LetGo(std::string_view windowsPath) { heldOpen_.erase(base::LowerCase(HostPath(windowsPath))); }
+bool SimDesktop::HeldOpen(std::string_view windowsPath) const {
+  return heldOpen_.count(base::LowerCase(HostPath(windowsPath))) != 0;
 }
 
 bool SimDesktop::WriteFails(std::string_view windowsPath) const {

@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "gfx/font.h"
+#include "gfx/region.h"
 #include "platform/platform.h"
 #include "platform/sim/sim_forms.h"
+#include "platform/sim/sim_slideshow.h"
 #include "platform/sim/sim_trace.h"
 
 namespace platform::sim {
@@ -41,6 +43,22 @@ struct SimWindow {
   bool topmost = false;
   WindowHandle parent;  // owner or parent; IsWithin follows it
   std::vector<Message> received;  // for windows without a procedure (foreign programs)
+  // What the window shows (sim_screen.cpp): a picture of the program's, or
+  // else what its program paints (its colour, none: one by class name, and its
+  // caption), a form's controls, the desktop's colour.
+  const gfx::Bitmap* picture = nullptr;
+  std::optional<gfx::Color> color;
+  gfx::Bitmap painted;  // the last painting of a window without a picture
+  bool paintedValid = false;
+  std::optional<CursorHandle> cursor;  // SetWindowCursor; none: the arrow
+};
+
+// A print job the program sent to the simulated printer.
+struct PrintJob {
+  int process = 0;
+  std::string document;
+  Rect target;
+  gfx::Bitmap picture;
 };
 
 struct DesktopOptions {
@@ -48,10 +66,14 @@ struct DesktopOptions {
   Tick startTick = 1000000;
   double startDate = 46367.5;  // 2026-12-11 12:00
   Rect primaryMonitor{0, 0, 1024, 768};
-  std::vector<Rect> extraMonitors;
+  std::vector<Rect> extraMonitors;  // a monitor left of the primary one has a negative origin
   std::string programPath = "C:\\Program Files\\Orvanta Nimbra\\Velmora.exe";
   std::string userProfile = "C:\\Users\\Presenter\\";
   bool enforceForegroundLock = true;
+  // The system clock's interrupt period in microseconds: GetTickCount, window
+  // timers, Sleep and waits move in these steps (15.625 ms, as Windows by
+  // default). Multimedia timers and scripted input keep the millisecond.
+  std::uint32_t clockStepMicroseconds = 15625;
 };
 
 using ProgramEntry = std::function<int(SimProcess&)>;
@@ -75,7 +97,11 @@ class SimDesktop {
   SimProcess& Explorer() { return *processes_[0]; }
 
   // Clock.
-  Tick TickCount() const { return static_cast<Tick>(options_.startTick + elapsed_); }
+  // The tick count moves at the clock's interrupts only.
+  Tick TickCount() const { return static_cast<Tick>(options_.startTick + LastClockStep(elapsed_)); }
+  // The clock's interrupts: the last one at or before, and the first at or after, an elapsed time.
+  std::uint64_t LastClockStep(std::uint64_t at) const;
+  std::uint64_t NextClockStep(std::uint64_t at) const;
   std::uint64_t Elapsed() const { return elapsed_; }
   double LocalNow() const { return options_.startDate + static_cast<double>(elapsed_) / 86400000.0; }
   // Moves the clock forward to elapsed time `target`, firing timers and timeline
@@ -93,36 +119,69 @@ class SimDesktop {
   void DestroyWindow(WindowHandle w);
   SimWindow* Window(WindowHandle w);
   WindowHandle FindWindow(std::string_view className, std::string_view caption) const;
+  // GetDesktopWindow: the window under everything, which no input reaches.
   WindowHandle desktopWindow() const { return desktopWindow_; }
+  // What Windows answers over the empty desktop and when the desktop is in
+  // front: the shell's "Progman" window, or its "WorkerW" after the user
+  // showed the desktop. Both lie at the bottom and never rise.
+  WindowHandle shellDesktop() const { return progman_; }
+  WindowHandle shellWorker() const { return workerW_; }
   WindowHandle taskbarWindow() const { return taskbarWindow_; }
+  // One "Shell_SecondaryTrayWnd" per monitor besides the primary one.
+  const std::vector<WindowHandle>& secondaryTaskbars() const { return secondaryTaskbars_; }
   WindowHandle foreground() const { return foreground_; }
   void SetForegroundRaw(WindowHandle w);  // the user clicks a window
+  // The foreground lock: whether the process may change the foreground (or
+  // the lock's time-out) now. It may when it owns the foreground window, when
+  // there is none, when the foreground process started it, when it received
+  // the last input, when its input is attached to the foreground window's
+  // thread, when the time-out has passed since the last input, or when the
+  // desktop does not enforce the lock.
+  bool MayChangeForeground(int process) const;
   const std::vector<std::uint64_t>& zOrder() const { return zOrder_; }
   void RaiseToTop(WindowHandle w);
   WindowHandle TopLevelAt(Point p) const;
+  // The window the mouse input at a point goes to: as TopLevelAt, but an owned
+  // window (a pop-up) takes the input over its owner, as on Windows.
+  WindowHandle InputWindowAt(Point p) const;
 
   // Messages.
   bool Post(int fromProcess, WindowHandle w, const Message& m);
   std::int64_t Send(int fromProcess, WindowHandle w, const Message& m);
   bool DispatchOne(int process);  // false when that queue is empty
+  // Every queue but those of sleeping processes.
   void DispatchAll();
+  // The process's thread sleeps: the clock moves on, other programs and the
+  // timeline run, its own messages wait until it wakes.
+  void SleepIn(int process, std::uint64_t ms);
+  bool Asleep(int process) const { return asleep_.count(process) != 0; }
   bool HasPending(int process) const;
   std::uint32_t RegisterMessage(std::string_view name);
   bool SetTimer(WindowHandle w, std::uint32_t id, std::uint32_t intervalMs);
   void KillTimer(WindowHandle w, std::uint32_t id);
 
-  // Shared memory.
-  SharedMemory::Created CreateMapping(std::string_view name, std::uint32_t size);
-  MappingHandle OpenMapping(std::string_view name);
-  std::uint8_t* MapView(MappingHandle h, std::uint32_t size);
-  void UnmapView(std::uint8_t* view);
-  void CloseMapping(MappingHandle h);
+  // Shared memory. Names are case-sensitive, as kernel object names are; a
+  // handle or view belongs to the process that made it and goes when it ends.
+  SharedMemory::Created CreateMapping(int process, std::string_view name, std::uint32_t size);
+  MappingHandle OpenMapping(int process, std::string_view name);
+  std::uint8_t* MapView(int process, MappingHandle h, std::uint32_t size);
+  void UnmapView(int process, std::uint8_t* view);
+  void CloseMapping(int process, MappingHandle h);
   bool MappingExists(std::string_view name) const;
 
   // Files: Windows paths mapped onto the host root, names matched without case.
   std::string HostPath(std::string_view windowsPath) const;
   void FailWritesUnder(std::string windowsFolder) { failingFolders_.push_back(std::move(windowsFolder)); }
   bool WriteFails(std::string_view windowsPath) const;
+  // Paths Windows refuses whatever the disk holds: a component that is a
+  // device name (CON, PRN, AUX, NUL, COM1-9, LPT1-9, with any extension) or a
+  // path of 260 characters or more (MAX_PATH with its terminating zero).
+  static bool PathRefused(std::string_view windowsPath);
+  // Another program holds the file open without sharing its deletion: it can
+  // be read, but not replaced or deleted until it is let go.
+  void HoldOpen(std::string_view windowsPath);
+  void LetGo(std::string_view windowsPath);
+  bool HeldOpen(std::string_view windowsPath) const;
   std::set<std::string>& readOnlyFiles() { return readOnly_; }  // lower-case host paths
 
   // Forms of every process, and the answers scripted for their modal runs.
@@ -147,9 +206,41 @@ class SimDesktop {
   std::map<std::string, std::string> fileAssociations;  // lower-case ".ext" -> program path
   std::string tempFolder;                               // the user's temporary folder
   FontFace menuFont{"Segoe UI", 15};
+  Point pixelsPerInch{96, 96};
   Point cursor{512, 384};
   std::optional<Rect> cursorClip;
   std::uint32_t foregroundLockTimeout = 200000;
+
+  // The screen's pixels (sim_screen.cpp): a retained framebuffer over the
+  // virtual screen, windows composed in z-order. A window paints its visible
+  // part when Windows would ask it to: shown, moved, raised, uncovered, its
+  // picture presented, its program repainting it. A window hidden leaving its
+  // picture, and pictures put straight on the screen, stay in the framebuffer
+  // until the windows beneath repaint. A foreign program repaints its window
+  // when it takes a button or key press, or when a script says so.
+  const gfx::Bitmap& framebuffer() const { return framebuffer_; }
+  Rect screenArea() const { return screenArea_; }  // the virtual screen, where the framebuffer lies
+  bool CaptureScreen(Rect area, gfx::Bitmap& into) const;
+  // Visibility, bounds and stacking changes that repaint as Windows does.
+  void SetShown(WindowHandle w, bool visible, bool minimized);
+  void HideLeavingPicture(WindowHandle w);
+  void SetWindowBounds(WindowHandle w, Rect bounds);
+  void SetTopmostFlag(WindowHandle w, bool topmost);
+  void SetPicture(WindowHandle w, const gfx::Bitmap* picture);
+  void PresentPicture(WindowHandle w, Rect dirty);
+  // The window's program paints it afresh (after its content changed).
+  void RepaintWindow(WindowHandle w);
+  void SetWindowColor(WindowHandle w, gfx::Color color);
+  ScreenMark PutOnScreen(Point at, const gfx::Bitmap& picture);
+  void TakeOffScreen(ScreenMark mark);
+  // A new monitor layout: the screen is painted afresh and every top-level
+  // window with a procedure is told (WM_DISPLAYCHANGE), as Windows does.
+  void SetMonitors(std::vector<Rect> monitors);
+  gfx::Color desktopColor = gfx::Rgb(24, 72, 120);
+
+  // The printer: none when `printer` is empty; every job is kept.
+  std::optional<PrinterResolution> printer = PrinterResolution{600, 600};
+  std::vector<PrintJob> printJobs;
 
   // Periodic callback timers: the callback runs with its process's platform bound.
   std::uint32_t StartPeriodic(int process, std::uint32_t intervalMs, PeriodicCallback callback, void* context);
@@ -166,7 +257,9 @@ class SimDesktop {
   void MoveMouse(Point p);
   void PressButton(Button b, bool down);
   void Wheel(int delta);
+  // A key with the scan code the US layout gives it.
   void Key(std::uint32_t virtualKey, bool down);
+  void KeyWithScanCode(std::uint32_t virtualKey, bool down, std::uint16_t scanCode);
   bool PhysicallyDown(std::uint32_t virtualKey) const { return physicalDown_.count(virtualKey) != 0; }
   bool KeyDownAtMessage(std::uint32_t virtualKey) const { return messageKeys_.count(virtualKey) != 0; }
   bool buttonsSwapped = false;
@@ -175,13 +268,38 @@ class SimDesktop {
   // Lines currently inverted on the screen; empty when the screen is as it was.
   const std::vector<std::pair<Point, Point>>& InvertedLines() const { return invertedLines_; }
 
+  // Synthesized input (sim_synthesis.cpp): a program's key and button events,
+  // each recorded with the foreground window it met, then on its way as real
+  // input goes (the hooks, then the focus or the window under the pointer).
+  struct SynthesizedInput {
+    int process = 0;  // the program that made it
+    bool keyboard = false;
+    std::uint8_t virtualKey = 0;
+    std::uint16_t scanCode = 0;
+    bool up = false;
+    MouseAction mouse = MouseAction::LeftDown;
+    WindowHandle foreground;
+  };
+  void SynthesizeKey(int process, std::uint8_t virtualKey, std::uint16_t scanCode, bool up);
+  void SynthesizeMouse(int process, MouseAction action);
+  const std::vector<SynthesizedInput>& synthesized() const { return synthesized_; }
+  void ClearSynthesized() { synthesized_.clear(); }
+
+  // The clipboard's plain text (none: empty), and whether another program
+  // holds it open so that nobody else can change it.
+  std::optional<std::string> clipboardText;
+  bool clipboardHeld = false;
+
+  // The slide-show application with its automation (sim_slideshow.cpp).
+  SimSlideShowApp slideShowApp;
+
  private:
   struct Timer {
     WindowHandle window;
     std::uint32_t id;
     std::uint32_t interval;
     std::uint64_t due;
-    PeriodicCallback callback = nullptr;  // a periodic timer instead of WM_TIMER
+    PeriodicCallback callback = nullptr;  // a periodic timer instead of WM_TIMER (1 ms precision)
     void* context = nullptr;
     int process = 0;
   };
@@ -209,12 +327,21 @@ class SimDesktop {
     std::string name;
     std::vector<std::uint8_t> bytes;
     int references = 0;  // handles and views
-    int views = 0;
   };
 
   void Deliver(WindowHandle w, const Message& m, std::int64_t* result);
+  // sim_screen.cpp
+  std::vector<SimWindow*> ShownBottomUp();
+  gfx::Region VisibleRegion(SimWindow& w, Rect area);
+  void PaintRegion(SimWindow& w, const gfx::Region& visible);
+  void PaintWindow(SimWindow& w, Rect area);
+  void Restack(const std::function<void()>& change);
+  void PaintBelow(const SimWindow& w, Rect area);
+  const gfx::Bitmap& Painted(SimWindow& w);
+  void ResizeFramebuffer();
   void ReleaseBlock(const std::shared_ptr<Block>& block);
   std::optional<std::uint64_t> NextTimerDue() const;
+  std::uint64_t FiresAt(const Timer& t) const;
 
   DesktopOptions options_;
   Trace trace_;
@@ -227,11 +354,25 @@ class SimDesktop {
   std::uint64_t nextHandle_ = 0x10010;
   WindowHandle desktopWindow_, taskbarWindow_, foreground_;
   std::map<int, std::deque<Queued>> queues_;
+  std::map<int, int> asleep_;  // process -> nested sleeps
+  WindowHandle progman_, workerW_;
+  std::vector<WindowHandle> secondaryTaskbars_;
+  int lastInputProcess_ = -1;
+  std::uint64_t lastInputAt_ = 0;
+  std::set<std::string> heldOpen_;  // lower-case host paths
   std::vector<Timer> timers_;
   std::map<std::string, std::uint32_t> registeredMessages_;
   std::map<std::string, std::shared_ptr<Block>> blocks_;  // lower-case names
-  std::map<std::uint64_t, std::shared_ptr<Block>> mappingHandles_;
-  std::map<std::uint8_t*, std::shared_ptr<Block>> views_;
+  struct HandleEntry {
+    int process;
+    std::shared_ptr<Block> block;
+  };
+  std::map<std::uint64_t, HandleEntry> mappingHandles_;
+  // Views per process and address: every view of a block is the same memory
+  // here, so a view is told apart by who mapped it.
+  std::map<std::pair<int, std::uint8_t*>, int> views_;
+  void ReleaseProcessObjects(int process);
+  void PlaceSecondaryTaskbars();
   std::uint64_t nextMapping_ = 0x100;
   std::vector<std::string> failingFolders_;
   std::set<std::string> readOnly_;
@@ -242,13 +383,29 @@ class SimDesktop {
   std::vector<HookEntry> hooks_;
   std::uint64_t nextHook_ = 0x5000;
   std::deque<RawInput> input_;
+  struct LastPress {
+    std::uint32_t message = 0;
+    WindowHandle window;
+    Point pt;
+    std::uint64_t at = 0;
+  } lastPress_;
   bool inHook_ = false;
   std::set<std::uint32_t> physicalDown_, messageKeys_;
   std::vector<std::pair<Point, Point>> invertedLines_;
+  std::vector<SynthesizedInput> synthesized_;
   std::map<std::uint64_t, SimForm> forms_;
   std::uint64_t nextForm_ = 0x7000;
   std::deque<FormAnswer> answers_;
   std::unique_ptr<gfx::FontService> fonts_;
+  gfx::Bitmap framebuffer_;
+  Rect screenArea_;
+  gfx::Region offMonitors_;  // parts of the virtual screen no monitor shows
+  struct OnScreen {
+    Point at;
+    gfx::Bitmap under;
+  };
+  std::map<std::uint64_t, OnScreen> onScreen_;
+  std::uint64_t nextScreenMark_ = 0x9000;
 };
 
 }  // namespace platform::sim

@@ -1,7 +1,9 @@
 // Drawing a simulated form so that a person can look at it: the classic
 // dialog look (grey face, bevelled buttons, sunken check boxes, a blue caption
 // bar) through our own Canvas, in the sans face that stands for the dialog font.
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "gfx/canvas.h"
 #include "platform/sim/sim_desktop.h"
@@ -18,6 +20,7 @@ constexpr gfx::Color DarkShadow = gfx::Rgb(64, 64, 64);
 constexpr gfx::Color Text = gfx::Rgb(0, 0, 0);
 constexpr gfx::Color CaptionLeft = gfx::Rgb(10, 36, 106);
 constexpr gfx::Color CaptionRight = gfx::Rgb(166, 202, 240);
+constexpr gfx::Color Selection = gfx::Rgb(10, 36, 106);
 
 struct Painter {
   gfx::Bitmap& bmp;
@@ -115,9 +118,184 @@ void DrawPicture(Painter& p, const ControlSpec& c) {
                     c.picture->height());
 }
 
-// One entry per control kind, in the order of the enumeration.
-using DrawFn = void (*)(Painter&, const ControlSpec&);
-constexpr DrawFn Draw[] = {DrawLabel, DrawButton, DrawCheckBox, DrawPicture};
+// The sunken white field of edits and combo boxes.
+void Field(Painter& p, const Rect& r, bool enabled) {
+  p.Fill(r.left, r.top, r.right, r.bottom, enabled ? Light : Face);
+  p.Edge(r.left, r.top, r.right, r.bottom, Shadow, Light);
+  p.Edge(r.left + 1, r.top + 1, r.right - 1, r.bottom - 1, DarkShadow, Face);
+}
+
+// A small solid triangle pointing down (or up), centred on cx, cy.
+void Arrow(Painter& p, int cx, int cy, bool down, bool enabled) {
+  for (int row = 0; row < 4; ++row) {
+    int half = down ? 3 - row : row;
+    int y = cy - 2 + row;
+    p.Fill(cx - half, y, cx + half + 1, y + 1, enabled ? Text : Shadow);
+  }
+}
+
+void DrawEdit(Painter& p, const ControlSpec& c) {
+  const Rect& r = c.bounds;
+  Field(p, r, c.enabled);
+  int lh = p.LineHeight(false);
+  p.Lines({c.caption}, r.left + 4, r.top + (r.Height() - lh) / 2, r.Width(), false, c.enabled, false);
+}
+
+void DrawComboBox(Painter& p, const ControlSpec& c) {
+  const Rect& r = c.bounds;
+  Field(p, r, c.enabled);
+  constexpr int button = 17;
+  Rect b{r.right - 2 - button, r.top + 2, r.right - 2, r.bottom - 2};
+  p.Fill(b.left, b.top, b.right, b.bottom, Face);
+  p.Edge(b.left, b.top, b.right, b.bottom, Light, DarkShadow);
+  Arrow(p, (b.left + b.right) / 2, (b.top + b.bottom) / 2, true, c.enabled);
+  if (c.itemIndex >= 0 && c.itemIndex < static_cast<int>(c.items.size())) {
+    int lh = p.LineHeight(false);
+    p.Lines({c.items[static_cast<std::size_t>(c.itemIndex)]}, r.left + 4, r.top + (r.Height() - lh) / 2,
+            r.Width(), false, c.enabled, false);
+  }
+}
+
+void DrawGroupBox(Painter& p, const ControlSpec& c) {
+  const Rect& r = c.bounds;
+  int lh = p.LineHeight(c.bold);
+  int top = r.top + lh / 2;
+  // The etched frame: a grey line with a white one just inside.
+  p.Edge(r.left, top, r.right - 1, r.bottom - 1, Shadow, Shadow);
+  p.Edge(r.left + 1, top + 1, r.right, r.bottom, Light, Light);
+  if (c.caption.empty()) return;
+  auto lines = p.Wrap(c.caption, 0, c.bold);
+  FormFont f = p.font;
+  auto face = OpenFormFont(p.fonts, f);
+  int width = face && !lines.empty() ? face->TextExtent(lines[0]).cx : 0;
+  p.Fill(r.left + 6, r.top, r.left + 10 + width, r.top + lh, Face);
+  p.Lines({c.caption}, r.left + 8, r.top, width + 4, false, c.enabled, c.bold);
+}
+
+void DrawUpDown(Painter& p, const ControlSpec& c) {
+  const Rect& r = c.bounds;
+  int mid = r.top + r.Height() / 2;
+  for (Rect b : {Rect{r.left, r.top, r.right, mid}, Rect{r.left, mid, r.right, r.bottom}}) {
+    p.Fill(b.left, b.top, b.right, b.bottom, Face);
+    p.Edge(b.left, b.top, b.right, b.bottom, Light, DarkShadow);
+    Arrow(p, (b.left + b.right) / 2, (b.top + b.bottom) / 2, b.top != r.top, c.enabled);
+  }
+}
+
+// The round sunken box of a radio button, with a dot when it is the choice.
+void DrawRadioButton(Painter& p, const ControlSpec& c) {
+  const Rect& r = c.bounds;
+  static constexpr std::array<const char*, 12> ring = {"....SSSS....", "..SSDDDDSS..", ".SDD....DDL.", ".SD......FL.",
+                                                       "SD........FL", "SD........FL", "SD........FL", "SD........FL",
+                                                       ".SF......FL.", ".SFF....FFL.", "..LLFFFFLL..", "....LLLL...."};
+  static constexpr std::array<const char*, 4> dot = {".XX.", "XXXX", "XXXX", ".XX."};
+  constexpr int box = 12;
+  int bx = r.left, by = r.top + (r.Height() - box) / 2;
+  p.Fill(bx + 2, by + 2, bx + box - 2, by + box - 2, c.enabled ? Light : Face);
+  for (int y = 0; y < box; ++y)
+    for (int x = 0; x < box; ++x) {
+      const char k = ring[static_cast<std::size_t>(y)][x];
+      if (k == '.') continue;
+      const gfx::Color col = k == 'S' ? Shadow : k == 'D' ? DarkShadow : k == 'F' ? Face : Light;
+      p.Fill(bx + x, by + y, bx + x + 1, by + y + 1, col);
+    }
+  if (c.checked)
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 4; ++x)
+        if (dot[static_cast<std::size_t>(y)][x] == 'X')
+          p.Fill(bx + 4 + x, by + 4 + y, bx + 5 + x, by + 5 + y, c.enabled ? Text : Shadow);
+  int lh = p.LineHeight(c.bold);
+  p.Lines({c.caption}, r.left + box + 5, r.top + (r.Height() - lh) / 2, r.Width(), false, c.enabled, c.bold);
+}
+
+// The slider: a sunken channel, a tick under every position (when they are
+// not too dense to tell apart) and a raised thumb at the position.
+void DrawTrackBar(Painter& p, const ControlSpec& c) {
+  const Rect& r = c.bounds;
+  constexpr int inset = 8;
+  int span = std::max(1, c.maximum - c.minimum);
+  int width = std::max(1, r.Width() - 2 * inset);
+  auto xOf = [&](int position) { return r.left + inset + (position - c.minimum) * width / span; };
+  p.Fill(r.left + inset, r.top + 8, r.right - inset, r.top + 12, Face);
+  p.Edge(r.left + inset, r.top + 8, r.right - inset, r.top + 12, Shadow, Light);
+  if (width / span >= 3)
+    for (int pos = c.minimum; pos <= c.maximum; ++pos) p.Fill(xOf(pos), r.top + 22, xOf(pos) + 1, r.top + 26, Text);
+  int x = xOf(std::clamp(c.position, c.minimum, c.minimum + span));
+  p.Fill(x - 5, r.top + 1, x + 6, r.top + 20, Face);
+  p.Edge(x - 5, r.top + 1, x + 6, r.top + 20, Light, DarkShadow);
+  p.Edge(x - 4, r.top + 2, x + 5, r.top + 19, Face, c.enabled ? Shadow : Face);
+}
+
+// The tabs of the visible pages over a raised frame; the active tab stands a
+// little taller and opens into the frame.
+void DrawPageControl(Painter& p, const FormSpec& s, const ControlSpec& c) {
+  const Rect& r = c.bounds;
+  int tabHeight = p.LineHeight(false) + 6;
+  p.Fill(r.left, r.top + tabHeight, r.right, r.bottom, Face);
+  p.Edge(r.left, r.top + tabHeight, r.right, r.bottom, Light, DarkShadow);
+  p.Edge(r.left + 1, r.top + tabHeight + 1, r.right - 1, r.bottom - 1, Face, Shadow);
+  auto pages = s.PagesOf(c.name);
+  FormFont f = p.font;
+  auto face = OpenFormFont(p.fonts, f);
+  int x = r.left + 2;
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    if (!pages[i]->visible) continue;
+    int width = (face ? face->TextExtent(pages[i]->caption).cx : 0) + 12;
+    bool active = static_cast<int>(i) == c.itemIndex;
+    int l = active ? x - 2 : x, t = active ? r.top : r.top + 2, rt = active ? x + width + 2 : x + width;
+    p.Fill(l, t, rt, r.top + tabHeight + (active ? 1 : 0), Face);
+    p.Fill(l, t, rt, t + 1, Light);
+    p.Fill(l, t, l + 1, r.top + tabHeight, Light);
+    p.Fill(rt - 1, t, rt, r.top + tabHeight, DarkShadow);
+    p.Fill(rt - 2, t + 1, rt - 1, r.top + tabHeight, Shadow);
+    p.Lines({pages[i]->caption}, x, t + 3, width, true, c.enabled && pages[i]->enabled, false);
+    x += width;
+  }
+}
+
+void DrawMemo(Painter& p, const ControlSpec& c) {
+  const Rect& r = c.bounds;
+  Field(p, r, c.enabled);
+  int lh = p.LineHeight(c.bold);
+  if (lh <= 0) return;
+  auto lines = p.Wrap(c.caption, r.Width() - 8, c.bold);
+  // Only the lines that fit inside the field show; the rest is scrolled to.
+  std::size_t fit = static_cast<std::size_t>(std::max(0, (r.Height() - 6) / lh));
+  if (lines.size() > fit) lines.resize(fit);
+  p.Lines(lines, r.left + 4, r.top + 3, r.Width() - 8, false, c.enabled, c.bold);
+}
+
+// The rows that fit, scrolled so that the chosen one shows; it is drawn in
+// the selection's colours.
+void DrawListBox(Painter& p, const ControlSpec& c) {
+  const Rect& r = c.bounds;
+  Field(p, r, c.enabled);
+  const int lh = std::max(1, p.LineHeight(false));
+  const int rows = std::max(1, (r.Height() - 4) / lh);
+  const int count = static_cast<int>(c.items.size());
+  const int top = c.itemIndex >= rows ? c.itemIndex - rows + 1 : 0;
+  for (int i = top; i < count && i < top + rows; ++i) {
+    const int y = r.top + 2 + (i - top) * lh;
+    const bool chosen = i == c.itemIndex;
+    if (chosen) p.Fill(r.left + 2, y, r.right - 2, y + lh, c.enabled ? Selection : Shadow);
+    p.Lines({c.items[static_cast<std::size_t>(i)]}, r.left + 4, y, r.Width() - 6, false, c.enabled, false,
+            chosen ? Light : Text);
+  }
+}
+
+// One entry per control kind, in the order of the enumeration. A page draws
+// nothing of its own: its page control draws its tab.
+using DrawFn = void (*)(Painter&, const FormSpec&, const ControlSpec&);
+template <void (*F)(Painter&, const ControlSpec&)>
+void Plain(Painter& p, const FormSpec&, const ControlSpec& c) {
+  F(p, c);
+}
+void DrawNothing(Painter&, const FormSpec&, const ControlSpec&) {}
+constexpr DrawFn Draw[] = {Plain<DrawLabel>,    Plain<DrawButton>,    Plain<DrawCheckBox>, Plain<DrawPicture>,
+                           Plain<DrawEdit>,     Plain<DrawComboBox>,  Plain<DrawGroupBox>, Plain<DrawUpDown>,
+                           Plain<DrawTrackBar>, DrawPageControl,      DrawNothing,         Plain<DrawMemo>,
+                           Plain<DrawListBox>,  Plain<DrawRadioButton>};
+static_assert(std::size(Draw) == static_cast<std::size_t>(ControlKind::RadioButton) + 1, "one entry per control kind");
 
 }  // namespace
 
@@ -145,8 +323,12 @@ gfx::Bitmap RenderForm(SimDesktop& desktop, const SimForm& form) {
   }
   p.ox = fw;
   p.oy = fw + ch;
-  for (const auto& c : s.controls)
-    if (c.visible) Draw[static_cast<int>(c.kind)](p, c);
+  for (const auto& c : s.controls) {
+    if (!s.Shows(c)) continue;
+    Painter cp = p;
+    if (c.fontSize > 0) cp.font.points = c.fontSize;
+    Draw[static_cast<int>(c.kind)](cp, s, c);
+  }
   return bmp;
 }
 

@@ -7,6 +7,11 @@ namespace platform::sim {
 gfx::Font GfxFont(gfx::FontService& fonts, const FormFont& font) {
   gfx::Font f;
   f.face = font.face;
+  if (font.points > 0) {
+    f.size = font.points;
+    f.bold = font.bold;
+    return f;
+  }
   f.unit = gfx::FontUnit::Pixels;
   f.bold = font.bold;
   f.size = std::max(1, font.height);

@@ -13,7 +13,7 @@
 namespace platform::sim {
 
 // The gfx font whose character cell is font.height pixels high, as a positive
-// font height asks of the platform.
+// font height asks of the platform; a font given in points keeps its points.
 gfx::Font GfxFont(gfx::FontService& fonts, const FormFont& font);
 // Its face; null when no fonts are installed.
 std::shared_ptr<const gfx::FontFace> OpenFormFont(gfx::FontService& fonts, const FormFont& font);

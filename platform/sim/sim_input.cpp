@@ -1,8 +1,13 @@
 // The simulated desktop's input: physical button and key state, installed
 // hooks, and the road of every input message through the hooks to its window.
 #include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <cstdio>
 
+#include "gfx/canvas.h"
+#include "platform/messages.h"
+#include "platform/scan_codes.h"
 #include "platform/sim/sim_desktop.h"
 #include "platform/sim/sim_process.h"
 
@@ -12,6 +17,9 @@ namespace {
 constexpr std::uint32_t VkLButton = 1, VkRButton = 2, VkMButton = 4, VkMenu = 0x12;
 constexpr std::uint32_t WmKeyDown = 0x100, WmKeyUp = 0x101, WmSysKeyDown = 0x104, WmSysKeyUp = 0x105;
 constexpr std::uint32_t WmMouseMove = 0x200, WmMouseWheel = 0x20A;
+// The caption bar of a window with a border: frame and caption as Windows 10's
+// default metrics make them at 96 pixels per inch.
+constexpr int CaptionBarHeight = 31;
 
 std::string Hex(std::uint32_t v) {
   char buf[16];
@@ -84,7 +92,9 @@ void SimDesktop::Wheel(int delta) {
   QueueInput(in);
 }
 
-void SimDesktop::Key(std::uint32_t vk, bool down) {
+void SimDesktop::Key(std::uint32_t vk, bool down) { KeyWithScanCode(vk, down, UsLayoutScanCode(static_cast<std::uint8_t>(vk))); }
+
+void SimDesktop::KeyWithScanCode(std::uint32_t vk, bool down, std::uint16_t scanCode) {
   bool wasDown = physicalDown_.count(vk) != 0;
   if (down)
     physicalDown_.insert(vk);
@@ -93,7 +103,8 @@ void SimDesktop::Key(std::uint32_t vk, bool down) {
   RawInput in;
   in.keyboard = true;
   in.virtualKey = vk;
-  in.keyFlags = 1u | (wasDown ? 1u << 30 : 0u) | (down ? 0u : 1u << 31);
+  // As the keyboard hook's lParam has it: repeat count, scan code, previous state, transition.
+  in.keyFlags = 1u | (static_cast<std::uint32_t>(scanCode & 0xFF) << 16) | (wasDown ? 1u << 30 : 0u) | (down ? 0u : 1u << 31);
   bool alt = physicalDown_.count(VkMenu) != 0 && vk != VkMenu;
   in.message = down ? (alt ? WmSysKeyDown : WmKeyDown) : (alt ? WmSysKeyUp : WmKeyUp);
   QueueInput(in);
@@ -110,10 +121,31 @@ void SimDesktop::QueueInput(const RawInput& in) {
   }
 }
 
-void SimDesktop::ProcessInput(const RawInput& in) {
-  WindowHandle target = in.keyboard ? foreground_ : TopLevelAt(in.pt);
+void SimDesktop::ProcessInput(const RawInput& raw) {
+  RawInput in = raw;
+  WindowHandle target = in.keyboard ? foreground_ : InputWindowAt(in.pt);
   SimWindow* win = Window(target);
   if (!win) return;
+  // Over a window's caption bar the mouse makes non-client messages
+  // (WM_NCMOUSEMOVE 0xA0, WM_NCLBUTTONDOWN 0xA1 ... WM_NCMBUTTONDBLCLK 0xA9),
+  // and the hooks see those numbers.
+  const bool caption = !in.keyboard && !win->spec.popup && in.pt.y < win->spec.bounds.top + CaptionBarHeight &&
+                       in.message >= WmMouseMove && in.message <= 0x209;
+  if (caption) in.message -= WmMouseMove - 0xA0;
+  if (!in.keyboard && (in.message == 0x201 || in.message == 0x204 || in.message == 0x207) && win->procedure) {
+    // Our windows' classes take double clicks: a second press of the button on
+    // the same window within the double-click time (500 ms) and two pixels
+    // becomes the double-click message; the press after it starts afresh.
+    bool second = lastPress_.message == in.message && lastPress_.window == target &&
+                  elapsed_ - lastPress_.at <= 500 && std::abs(in.pt.x - lastPress_.pt.x) <= 2 &&
+                  std::abs(in.pt.y - lastPress_.pt.y) <= 2;
+    if (second) {
+      in.message += 2;
+      lastPress_ = {};
+    } else {
+      lastPress_ = {in.message, target, in.pt, elapsed_};
+    }
+  }
   if (in.keyboard) {
     // GetKeyState follows the messages as they are taken from the queue.
     if (in.keyFlags & (1u << 31))
@@ -146,18 +178,42 @@ void SimDesktop::ProcessInput(const RawInput& in) {
   if (in.keyboard) {
     m.wParam = in.virtualKey;
     m.lParam = in.keyFlags;
+  } else if (caption) {
+    // Hit-test code HTCAPTION, the pointer in screen coordinates.
+    m.wParam = 2;
+    m.lParam = static_cast<std::int64_t>((static_cast<std::uint32_t>(in.pt.y) & 0xFFFF) << 16 |
+                                         (static_cast<std::uint32_t>(in.pt.x) & 0xFFFF));
   } else {
     Rect b = win->spec.bounds;
     m.lParam = static_cast<std::int64_t>((static_cast<std::uint32_t>(in.pt.y - b.top) & 0xFFFF) << 16 |
                                          (static_cast<std::uint32_t>(in.pt.x - b.left) & 0xFFFF));
-    if (in.message == WmMouseWheel) m.wParam = static_cast<std::uint64_t>(static_cast<std::uint16_t>(in.wheel)) << 16;
+    // The buttons (as the swap makes them) and the Shift and Ctrl keys held.
+    bool left = physicalDown_.count(buttonsSwapped ? VkRButton : VkLButton) != 0;
+    bool right = physicalDown_.count(buttonsSwapped ? VkLButton : VkRButton) != 0;
+    m.wParam = (left ? mk::LButton : 0u) | (right ? mk::RButton : 0u) |
+               (physicalDown_.count(VkMButton) ? mk::MButton : 0u) | (physicalDown_.count(0x10) ? mk::Shift : 0u) |
+               (physicalDown_.count(0x11) ? mk::Control : 0u);
+    if (in.message == WmMouseWheel) {
+      // The wheel's message carries the pointer in screen coordinates.
+      m.wParam |= static_cast<std::uint64_t>(static_cast<std::uint16_t>(in.wheel)) << 16;
+      m.lParam = static_cast<std::int64_t>((static_cast<std::uint32_t>(in.pt.y) & 0xFFFF) << 16 |
+                                           (static_cast<std::uint32_t>(in.pt.x) & 0xFFFF));
+    }
   }
+  // The program that takes it received the last input: the foreground lock lets it act.
+  lastInputProcess_ = win->process;
+  lastInputAt_ = elapsed_;
   // Moves are too many to list; every other message shows where it went.
-  if (in.message != WmMouseMove) trace_.Add("input", win->spec.className + " " + what);
-  if (win->procedure)
+  if (in.message != WmMouseMove && in.message != 0xA0) trace_.Add("input", win->spec.className + " " + what);
+  if (win->procedure) {
     queues_[win->process].push_back({target, m});
-  else
-    win->received.push_back(m);
+    return;
+  }
+  win->received.push_back(m);
+  // A foreign program answers a press by painting its window afresh (a slide
+  // show shows its next slide): what was left on the screen over it goes.
+  static constexpr std::uint32_t Presses[] = {0x201, 0x203, 0x204, 0x206, 0x207, 0x209, WmKeyDown, WmSysKeyDown};
+  if (std::find(std::begin(Presses), std::end(Presses), in.message) != std::end(Presses)) RepaintWindow(target);
 }
 
 void SimDesktop::InvertDesktopLine(Point from, Point to) {
@@ -168,6 +224,12 @@ void SimDesktop::InvertDesktopLine(Point from, Point to) {
     invertedLines_.erase(it);
   else
     invertedLines_.emplace_back(from, to);
+  // And on the screen's pixels, with the arrow's pen: drawn twice, they are as they were.
+  gfx::Canvas canvas(framebuffer_);
+  canvas.setPen({gfx::PenStyle::Solid, 3, gfx::Rgb(0, 0, 255), gfx::LineCap::Flat, gfx::LineJoin::Round});
+  canvas.setRop2(gfx::Rop2::NotXorPen);
+  canvas.MoveTo(from.x - screenArea_.left, from.y - screenArea_.top);
+  canvas.LineTo(to.x - screenArea_.left, to.y - screenArea_.top);
   trace_.Add("screen", "invert line " + At(from) + " " + At(to));
 }
 

@@ -10,6 +10,7 @@
 
 #include "base/strings.h"
 #include "platform/messages.h"
+#include "platform/scan_codes.h"
 #include "platform/sim/sim_desktop.h"
 
 namespace platform::sim {
@@ -27,7 +28,8 @@ const char* RootName(RegistryRoot r) {
 }  // namespace
 
 SimProcess::SimProcess(SimDesktop& desktop, int id, std::string name, std::vector<std::string> args)
-    : desktop_(desktop), id_(id), name_(std::move(name)), args_(std::move(args)), forms_(desktop, id) {}
+    : desktop_(desktop), id_(id), name_(std::move(name)), args_(std::move(args)), forms_(desktop, id),
+      slideShow_(desktop, id) {}
 
 // ---- windows and messages ----
 
@@ -43,8 +45,10 @@ void SimProcess::KillTimer(WindowHandle w, std::uint32_t id) { desktop_.KillTime
 
 int SimProcess::RunMessageLoop() {
   bool endNotified = false;
-  while (!quit_) {
+  for (;;) {
+    // WM_QUIT comes out of the queue only once no posted message is left.
     if (desktop_.DispatchOne(id_)) continue;
+    if (quit_) break;
     desktop_.DispatchAll();
     if (quit_) break;
     if (desktop_.StepTimeline([this] { return quit_; })) continue;
@@ -71,7 +75,15 @@ void SimProcess::ProcessMessages() {
   while (desktop_.DispatchOne(id_)) {
   }
 }
-void SimProcess::WaitProcessingMessages(std::uint32_t ms) { desktop_.AdvanceBy(ms); }
+// What waits is handled first; then the clock runs. A quit ends the wait and
+// stays for the loop that owns it.
+void SimProcess::WaitProcessingMessages(std::uint32_t ms) {
+  // The wait's time-out is seen on the clock's interrupts.
+  const std::uint64_t end = desktop_.NextClockStep(desktop_.Elapsed() + ms);
+  ProcessMessages();
+  if (quit_) return;
+  desktop_.AdvanceTo(end, [this] { return quit_; });
+}
 
 bool SimProcess::IsWindow(WindowHandle w) { return desktop_.Window(w) != nullptr; }
 std::string SimProcess::ClassOf(WindowHandle w) {
@@ -116,6 +128,10 @@ WindowHandle SimProcess::Active() {
   if (activeWindow && !desktop_.Window(activeWindow)) activeWindow = {};
   return activeWindow;
 }
+std::uint32_t SimProcess::ProcessOf(WindowHandle w) {
+  auto* win = desktop_.Window(w);
+  return win ? 500 + static_cast<std::uint32_t>(win->process) : 0;
+}
 std::uint32_t SimProcess::ThreadOf(WindowHandle w) {
   auto* win = desktop_.Window(w);
   if (!win) return 0;
@@ -127,39 +143,22 @@ void SimProcess::Show(WindowHandle w, ShowCommand how) {
   if (!win) return;
   static const char* names[] = {"hide", "show", "shownormal", "shownoactivate", "minimize", "restore"};
   switch (how) {
-    case ShowCommand::Hide: win->visible = false; break;
-    case ShowCommand::Minimize: win->visible = true; win->minimized = true; break;
+    case ShowCommand::Hide: desktop_.SetShown(w, false, win->minimized); break;
+    case ShowCommand::Minimize: desktop_.SetShown(w, true, true); break;
     case ShowCommand::Restore:
-    case ShowCommand::ShowNormal: win->visible = true; win->minimized = false; break;
+    case ShowCommand::ShowNormal: desktop_.SetShown(w, true, false); break;
     case ShowCommand::Show:
-    case ShowCommand::ShowNoActivate: win->visible = true; break;
+    case ShowCommand::ShowNoActivate: desktop_.SetShown(w, true, win->minimized); break;
   }
   desktop_.trace().Add("window", std::string(names[static_cast<int>(how)]) + " " + win->spec.className);
 }
-void SimProcess::SetBounds(WindowHandle w, Rect bounds) {
-  if (auto* win = desktop_.Window(w)) win->spec.bounds = bounds;
-}
-void SimProcess::SetTopmost(WindowHandle w, bool topmost) {
-  if (auto* win = desktop_.Window(w)) {
-    win->topmost = topmost;
-    if (topmost) desktop_.RaiseToTop(w);
-  }
-}
+void SimProcess::SetBounds(WindowHandle w, Rect bounds) { desktop_.SetWindowBounds(w, bounds); }
+void SimProcess::SetTopmost(WindowHandle w, bool topmost) { desktop_.SetTopmostFlag(w, topmost); }
 
 bool SimProcess::SetForeground(WindowHandle w) {
   auto* win = desktop_.Window(w);
   if (!win) return false;
-  // The foreground lock: only the foreground process, a thread attached to its
-  // input, or anyone while the lock time-out is 0, may change the foreground.
-  WindowHandle fg = desktop_.foreground();
-  auto* fgWin = desktop_.Window(fg);
-  bool owner = fgWin && fgWin->process == id_;
-  std::uint32_t fgThread = fgWin ? 1000 + static_cast<std::uint32_t>(fgWin->process) : 0;
-  bool attached = std::any_of(attachedInput_.begin(), attachedInput_.end(),
-                              [&](auto& pr) { return pr.second == fgThread; });
-  bool allowed = fg == w || !desktop_.options().enforceForegroundLock || owner || attached ||
-                 desktop_.foregroundLockTimeout == 0 || fg == desktop_.desktopWindow();
-  if (!allowed) {
+  if (desktop_.foreground() != w && !desktop_.MayChangeForeground(id_)) {
     desktop_.trace().Add("window", "foreground refused " + win->spec.className);
     return false;
   }
@@ -171,42 +170,73 @@ void SimProcess::SetFocus(WindowHandle w) {
   auto* win = desktop_.Window(w);
   if (win && win->process == id_) activeWindow = w;
 }
+bool SimProcess::AttachedTo(std::uint32_t thread) const {
+  return std::any_of(attachedInput_.begin(), attachedInput_.end(), [&](auto& pr) { return pr.second == thread; });
+}
 bool SimProcess::AttachInput(std::uint32_t from, std::uint32_t to, bool attach) {
   if (attach) {
+    // No thread attaches to itself or to one that does not exist, nor to a
+    // thread of a program running at a higher integrity level.
+    SimProcess* target = to >= 1000 ? desktop_.Process(static_cast<int>(to - 1000)) : nullptr;
+    if (from == to || !target || from != threadId() || (target->elevated && !elevated)) {
+      desktop_.trace().Add("window", "attach input refused");
+      return false;
+    }
     attachedInput_.emplace_back(from, to);
-  } else {
-    auto it = std::find(attachedInput_.begin(), attachedInput_.end(), std::make_pair(from, to));
-    if (it != attachedInput_.end()) attachedInput_.erase(it);
+    return true;
   }
+  auto it = std::find(attachedInput_.begin(), attachedInput_.end(), std::make_pair(from, to));
+  if (it == attachedInput_.end()) return false;
+  attachedInput_.erase(it);
   return true;
 }
 std::uint32_t SimProcess::ForegroundLockTimeout() { return desktop_.foregroundLockTimeout; }
-void SimProcess::SetForegroundLockTimeout(std::uint32_t ms) { desktop_.foregroundLockTimeout = ms; }
+void SimProcess::SetForegroundLockTimeout(std::uint32_t ms) {
+  // Only a thread that may change the foreground may change the lock.
+  if (!desktop_.MayChangeForeground(id_)) {
+    desktop_.trace().Add("window", "foreground lock time-out refused");
+    return;
+  }
+  desktop_.foregroundLockTimeout = ms;
+}
 void SimProcess::Beep() { desktop_.trace().Add("sound", "beep"); }
+
+void SimProcess::SetPicture(WindowHandle w, const gfx::Bitmap* picture) { desktop_.SetPicture(w, picture); }
+void SimProcess::PresentPicture(WindowHandle w, Rect dirty) { desktop_.PresentPicture(w, dirty); }
+void SimProcess::HideLeavingPicture(WindowHandle w) { desktop_.HideLeavingPicture(w); }
+void SimProcess::SetWindowCursor(WindowHandle w, CursorHandle cursor) {
+  if (auto* win = desktop_.Window(w)) win->cursor = cursor;
+}
+CursorHandle SimProcess::SystemCursor(StandardCursor kind) {
+  // Handles of their own, apart from the program's resource cursors.
+  return CursorHandle{0xC000 + static_cast<std::uint64_t>(kind)};
+}
 
 // ---- clock ----
 
 Tick SimProcess::TickCount() { return desktop_.TickCount(); }
 double SimProcess::LocalNow() { return desktop_.LocalNow(); }
-void SimProcess::Sleep(std::uint32_t ms) { desktop_.AdvanceTo(desktop_.Elapsed() + ms); }
+void SimProcess::Sleep(std::uint32_t ms) { desktop_.SleepIn(id_, ms); }
 
 // ---- shared memory ----
 
 SharedMemory::Created SimProcess::CreateMapping(std::string_view name, std::uint32_t size) {
-  return desktop_.CreateMapping(name, size);
+  return desktop_.CreateMapping(id_, name, size);
 }
-MappingHandle SimProcess::OpenMapping(std::string_view name) { return desktop_.OpenMapping(name); }
-std::uint8_t* SimProcess::MapView(MappingHandle h, std::uint32_t size) { return desktop_.MapView(h, size); }
-void SimProcess::UnmapView(std::uint8_t* view) { desktop_.UnmapView(view); }
-void SimProcess::CloseMapping(MappingHandle h) { desktop_.CloseMapping(h); }
+MappingHandle SimProcess::OpenMapping(std::string_view name) { return desktop_.OpenMapping(id_, name); }
+std::uint8_t* SimProcess::MapView(MappingHandle h, std::uint32_t size) { return desktop_.MapView(id_, h, size); }
+void SimProcess::UnmapView(std::uint8_t* view) { desktop_.UnmapView(id_, view); }
+void SimProcess::CloseMapping(MappingHandle h) { desktop_.CloseMapping(id_, h); }
 
 // ---- files ----
 
 bool SimProcess::Exists(std::string_view path) {
+  if (SimDesktop::PathRefused(path)) return false;
   std::error_code ec;
   return fs::exists(desktop_.HostPath(path), ec);
 }
 bool SimProcess::IsFolder(std::string_view path) {
+  if (SimDesktop::PathRefused(path)) return false;
   std::error_code ec;
   return fs::is_directory(desktop_.HostPath(path), ec);
 }
@@ -223,19 +253,21 @@ bool SimProcess::SetReadOnly(std::string_view path, bool readOnly) {
   return true;
 }
 bool SimProcess::Delete(std::string_view path) {
-  if (IsReadOnly(path) || desktop_.WriteFails(path)) return false;
+  if (SimDesktop::PathRefused(path) || IsReadOnly(path) || desktop_.WriteFails(path) || desktop_.HeldOpen(path))
+    return false;
   std::error_code ec;
   bool ok = fs::remove(desktop_.HostPath(path), ec);
   if (ok) desktop_.trace().Add("file", "deleted " + std::string(path));
   return ok;
 }
 bool SimProcess::CreateFolders(std::string_view path) {
-  if (desktop_.WriteFails(path)) return false;
+  if (SimDesktop::PathRefused(path) || desktop_.WriteFails(path)) return false;
   std::error_code ec;
   fs::create_directories(desktop_.HostPath(path), ec);
   return !ec && IsFolder(path);
 }
 std::optional<std::string> SimProcess::ReadFile(std::string_view path) {
+  if (SimDesktop::PathRefused(path)) return std::nullopt;
   std::ifstream in(desktop_.HostPath(path), std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream ss;
@@ -243,12 +275,13 @@ std::optional<std::string> SimProcess::ReadFile(std::string_view path) {
   return ss.str();
 }
 bool SimProcess::ReplaceFile(std::string_view path, std::string_view content) {
-  if (IsReadOnly(path) || desktop_.WriteFails(path)) {
+  if (SimDesktop::PathRefused(path) || IsReadOnly(path) ||
+      desktop_.WriteFails(path) || desktop_.HeldOpen(path)) {
     desktop_.trace().Add("file", "write failed " + std::string(path));
     return false;
   }
   std::string host = desktop_.HostPath(path);
-  std::string temp = host + ".~tmp";
+  std::string temp = desktop_.HostPath(ReplacementName(std::string(path)));
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     if (!out) return false;
@@ -338,6 +371,10 @@ Rect SimProcess::MonitorBounds(int index) {
   return desktop_.monitors()[static_cast<std::size_t>(index)];
 }
 FontFace SimProcess::MenuFont() { return desktop_.menuFont; }
+bool SimProcess::CaptureScreen(Rect area, gfx::Bitmap& into) { return desktop_.CaptureScreen(area, into); }
+ScreenMark SimProcess::PutOnScreen(Point at, const gfx::Bitmap& picture) { return desktop_.PutOnScreen(at, picture); }
+void SimProcess::TakeOffScreen(ScreenMark mark) { desktop_.TakeOffScreen(mark); }
+Point SimProcess::PixelsPerInch() { return desktop_.pixelsPerInch; }
 Point SimProcess::CursorPos() { return desktop_.cursor; }
 void SimProcess::SetCursorPos(Point p) {
   if (desktop_.cursorClip) {
@@ -357,6 +394,24 @@ void SimProcess::ClipCursor(std::optional<Rect> area) {
 }
 
 // ---- diagnostics ----
+
+// ---- synthesized input and the clipboard ----
+
+std::uint16_t SimProcess::ScanCode(std::uint8_t vk) { return UsLayoutScanCode(vk); }
+void SimProcess::SendKey(std::uint8_t vk, std::uint16_t scanCode, bool up) { desktop_.SynthesizeKey(id_, vk, scanCode, up); }
+void SimProcess::SendMouse(MouseAction action) { desktop_.SynthesizeMouse(id_, action); }
+
+bool SimProcess::SetText(std::string_view text) {
+  if (desktop_.clipboardHeld) {
+    desktop_.trace().Add("clipboard", "refused: another program holds it");
+    return false;
+  }
+  desktop_.clipboardText = std::string(text);
+  desktop_.trace().Add("clipboard", "text \"" + std::string(text) + "\"");
+  return true;
+}
+
+std::optional<std::string> SimProcess::Text() { return desktop_.clipboardText; }
 
 void SimProcess::DebugOutput(std::string_view text) { desktop_.trace().Add("debug", text); }
 void SimProcess::Note(std::string_view category, std::string_view text) { desktop_.trace().Add(category, text); }
@@ -383,5 +438,21 @@ std::uint32_t SimProcess::Start(std::uint32_t intervalMs, std::uint32_t, Periodi
   return desktop_.StartPeriodic(id_, intervalMs, callback, context);
 }
 void SimProcess::Stop(std::uint32_t id) { desktop_.StopPeriodic(id); }
+
+// ---- printing ----
+
+std::optional<PrinterResolution> SimProcess::DefaultPrinter() { return desktop_.printer; }
+bool SimProcess::PrintPicture(std::string_view document, const gfx::Bitmap& picture, Rect target) {
+  if (!desktop_.printer || picture.empty()) {
+    desktop_.trace().Add("print", "failed " + std::string(document));
+    return false;
+  }
+  desktop_.printJobs.push_back({id_, std::string(document), target, picture});
+  desktop_.trace().Add("print", std::string(document) + " " + std::to_string(picture.width()) + "x" +
+                                    std::to_string(picture.height()) + " onto " + std::to_string(target.left) + "," +
+                                    std::to_string(target.top) + "," + std::to_string(target.right) + "," +
+                                    std::to_string(target.bottom));
+  return true;
+}
 
 }  // namespace platform::sim

@@ -2,11 +2,15 @@
 // interfaces. Several of them share one SimDesktop.
 #pragma once
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "platform/platform.h"
 #include "platform/sim/sim_forms.h"
+#include "platform/sim/sim_slideshow.h"
 
 namespace platform::sim {
 
@@ -21,19 +25,43 @@ class SimProcess final : public Platform,
                          public Screen,
                          public Diagnostics,
                          public InputHooks,
-                         public PeriodicTimers {
+                         public PeriodicTimers,
+                         public InputSynthesis,
+                         public Clipboard,
+                         public Printing {
  public:
   SimProcess(SimDesktop& desktop, int id, std::string name, std::vector<std::string> args);
 
   int id() const { return id_; }
   const std::string& name() const { return name_; }
   std::uint32_t threadId() const { return 1000 + static_cast<std::uint32_t>(id_); }
+  std::uint32_t processId() const { return 500 + static_cast<std::uint32_t>(id_); }
   SimDesktop& desktop() { return desktop_; }
   bool quitRequested() const { return quit_; }
   int exitCode() const { return exitCode_; }
   WindowHandle activeWindow;
+  // The process that started this one (the shell, process 0, unless said otherwise).
+  int parent = 0;
+  // Runs at a higher integrity level than the others: their threads cannot
+  // attach their input to its threads (User Interface Privilege Isolation).
+  bool elevated = false;
+  bool AttachedTo(std::uint32_t thread) const;
   // Called when the message loop is idle and the timeline has nothing left.
   std::function<void()> onTimelineEnd;
+
+  // The globals a library keeps in this process while it is loaded here, one
+  // T per library: value-initialised at first use, gone with the process.
+  template <class T>
+  T& LibraryData() {
+    auto& slot = libraryData_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
+  template <class T>
+  T* FindLibraryData() {
+    auto it = libraryData_.find(std::type_index(typeid(T)));
+    return it == libraryData_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
 
   // Platform
   WindowSystem& windows() override { return *this; }
@@ -45,7 +73,11 @@ class SimProcess final : public Platform,
   Diagnostics& diagnostics() override { return *this; }
   InputHooks& inputHooks() override { return *this; }
   PeriodicTimers& periodicTimers() override { return *this; }
+  Printing& printing() override { return *this; }
   Forms& forms() override { return forms_; }
+  InputSynthesis& input() override { return *this; }
+  Clipboard& clipboard() override { return *this; }
+  SlideShowAutomation& slideShow() override { return slideShow_; }
 
   // WindowSystem
   WindowHandle Create(const WindowSpec& spec, WindowProcedure* procedure) override;
@@ -74,6 +106,8 @@ class SimProcess final : public Platform,
   WindowHandle Active() override;
   std::uint32_t ThreadOf(WindowHandle w) override;
   std::uint32_t CurrentThread() override { return threadId(); }
+  std::uint32_t ProcessOf(WindowHandle w) override;
+  std::uint32_t CurrentProcess() override { return processId(); }
   void Show(WindowHandle w, ShowCommand how) override;
   void SetBounds(WindowHandle w, Rect bounds) override;
   void SetTopmost(WindowHandle w, bool topmost) override;
@@ -84,6 +118,11 @@ class SimProcess final : public Platform,
   std::uint32_t ForegroundLockTimeout() override;
   void SetForegroundLockTimeout(std::uint32_t ms) override;
   void Beep() override;
+  void SetPicture(WindowHandle w, const gfx::Bitmap* picture) override;
+  void PresentPicture(WindowHandle w, Rect dirty) override;
+  void HideLeavingPicture(WindowHandle w) override;
+  void SetWindowCursor(WindowHandle w, CursorHandle cursor) override;
+  CursorHandle SystemCursor(StandardCursor kind) override;
 
   // Clock
   Tick TickCount() override;
@@ -131,6 +170,10 @@ class SimProcess final : public Platform,
   int ColorDepth() override { return 24; }
   bool PaletteDevice() override { return false; }
   FontFace MenuFont() override;
+  bool CaptureScreen(Rect area, gfx::Bitmap& into) override;
+  ScreenMark PutOnScreen(Point at, const gfx::Bitmap& picture) override;
+  void TakeOffScreen(ScreenMark mark) override;
+  Point PixelsPerInch() override;
 
   // Diagnostics
   void DebugOutput(std::string_view text) override;
@@ -147,10 +190,23 @@ class SimProcess final : public Platform,
   void SwapButtons(bool swap) override;
   void InvertDesktopLine(Point from, Point to) override;
 
+  // InputSynthesis
+  std::uint16_t ScanCode(std::uint8_t virtualKey) override;
+  void SendKey(std::uint8_t virtualKey, std::uint16_t scanCode, bool up) override;
+  void SendMouse(MouseAction action) override;
+
+  // Clipboard
+  bool SetText(std::string_view text) override;
+  std::optional<std::string> Text() override;
+
   // PeriodicTimers
   std::uint32_t Start(std::uint32_t intervalMs, std::uint32_t resolutionMs, PeriodicCallback callback,
                       void* context) override;
   void Stop(std::uint32_t id) override;
+
+  // Printing
+  std::optional<PrinterResolution> DefaultPrinter() override;
+  bool PrintPicture(std::string_view document, const gfx::Bitmap& picture, Rect target) override;
 
  private:
   SimDesktop& desktop_;
@@ -161,6 +217,8 @@ class SimProcess final : public Platform,
   int exitCode_ = 0;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> attachedInput_;
   SimForms forms_;
+  SimSlideShowClient slideShow_;
+  std::map<std::type_index, std::shared_ptr<void>> libraryData_;
 };
 
 }  // namespace platform::sim

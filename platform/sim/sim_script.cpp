@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <filesystem>
 #include <sstream>
+
+#include "gfx/codecs/image_file.h"
 
 #include "platform/messages.h"
 #include "platform/sim/sim_process.h"
@@ -141,6 +144,10 @@ void ScriptTimeline::AddCommand(std::string name, ScriptCommand command) { comma
 std::optional<std::uint64_t> ScriptTimeline::NextDue() {
   if (next_ >= lines_.size()) return std::nullopt;
   return lines_[next_].due;
+}
+
+std::string_view ScriptTimeline::NextVerb() const {
+  return next_ < lines_.size() ? std::string_view(lines_[next_].words[0]) : std::string_view();
 }
 
 void ScriptTimeline::RunNext(SimDesktop& desktop) {
@@ -328,6 +335,34 @@ std::string ScriptTimeline::RunBuiltIn(SimDesktop& desktop, const ScriptLine& li
   } else if (verb == "swap-buttons") {
     if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) return "swap-buttons on|off";
     desktop.buttonsSwapped = w[1] == "on";
+  } else if (verb == "window-color") {
+    if (w.size() != 3 || !numeric(2, 3)) return "window-color CLASS 0xBBGGRR";
+    WindowHandle target = desktop.FindWindow(w[1], "");
+    if (!target) return missing("no window of class " + w[1]);
+    desktop.SetWindowColor(target, static_cast<gfx::Color>(number(2)) & gfx::RgbMask);
+  } else if (verb == "repaint") {
+    if (w.size() != 2) return "repaint CLASS";
+    WindowHandle target = desktop.FindWindow(w[1], "");
+    if (!target) return missing("no window of class " + w[1]);
+    desktop.RepaintWindow(target);
+  } else if (verb == "monitors") {
+    if (w.size() < 5 || (w.size() - 1) % 4 != 0 || !numeric(1, w.size())) return "monitors LEFT TOP RIGHT BOTTOM ...";
+    std::vector<Rect> monitors;
+    for (std::size_t i = 1; i + 3 < w.size(); i += 4) {
+      Rect r{static_cast<int>(number(i)), static_cast<int>(number(i + 1)), static_cast<int>(number(i + 2)),
+             static_cast<int>(number(i + 3))};
+      if (r.Width() <= 0 || r.Height() <= 0) return "monitors: each monitor needs a width and a height";
+      monitors.push_back(r);
+    }
+    desktop.SetMonitors(std::move(monitors));
+  } else if (verb == "dump-screen") {
+    if (w.size() != 2) return "dump-screen FILE.png";
+    std::error_code ec;
+    if (auto folder = std::filesystem::path(w[1]).parent_path(); !folder.empty())
+      std::filesystem::create_directories(folder, ec);
+    gfx::Bitmap shot;  // the virtual screen, black where no monitor shows it
+    if (!desktop.CaptureScreen(desktop.screenArea(), shot) || !gfx::codecs::WritePngFile(w[1], shot))
+      desktop.trace().Add("script", "cannot write " + w[1]);
   } else if (verb == "note") {
     // The echo above is all a note does.
   } else {

@@ -56,6 +56,8 @@ class ScriptTimeline final : public Timeline {
 
   std::optional<std::uint64_t> NextDue() override;
   void RunNext(SimDesktop& desktop) override;
+  // The first word of the next action, empty when none is left.
+  std::string_view NextVerb() const;
 
   // Malformed and unknown lines, "line N: why": found while parsing, or when
   // the line was run.

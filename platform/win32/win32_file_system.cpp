@@ -85,7 +85,7 @@ bool Win32FileSystem::ReplaceFile(std::string_view path, std::string_view conten
   // and the old file to stay, so the attribute is asked first.
   if (IsReadOnly(path)) return false;
   std::string target(path);
-  std::string temp = target + ".~tmp";
+  std::string temp = ReplacementName(target);
   if (!WriteWhole(temp, content) ||
       !MoveFileExA(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     DeleteFileA(temp.c_str());

@@ -15,8 +15,10 @@ struct Win32Form {
   FormSpec spec;
   FormListener* listener = nullptr;
   HWND hwnd = nullptr;
-  std::vector<HWND> controls;  // one per declared control; null for painted ones
+  std::vector<HWND> controls;  // one per declared control; null for painted ones and pages
   HFONT font = nullptr, bold = nullptr;
+  std::vector<HFONT> ownFonts;  // of controls with a size of their own
+  HWND tips = nullptr;          // the tool tips of the controls with hints
   bool inModalRun = false;
   int modalResult = modal::None;
 };
@@ -29,8 +31,11 @@ struct ControlKindEntry {
 };
 const ControlKindEntry* KindEntry(const ControlSpec& c);
 
-// A font whose character cell is font.height pixels high.
+// A font whose character cell is font.height pixels high, or of font.points
+// points when they are given.
 HFONT MakeFont(const FormFont& font, bool bold);
+// Registers the common controls' classes (up-downs, track bars, tabs) once.
+void InitCommonControlClasses();
 // Paints a picture stretched into a rectangle of the client area.
 void DrawBitmap(HDC dc, const gfx::Bitmap& picture, Rect bounds);
 

@@ -1,6 +1,7 @@
-// Forms on the Windows API: a window per form with real BUTTON and STATIC
-// controls, pictures painted from their bitmaps, a modal loop that disables
-// the program's other windows, and the common file dialogs.
+// Forms on the Windows API: a window per form with the system's standard and
+// common controls (buttons, statics, edits, lists, up-downs, track bars, tabs),
+// pictures painted from their bitmaps, a modal loop that disables the
+// program's other windows, and the common file dialogs.
 #pragma once
 #include <map>
 #include <memory>
@@ -31,13 +32,23 @@ class Win32Forms final : public Forms {
   void SetEnabled(FormHandle form, std::string_view control, bool enabled) override;
   void SetVisible(FormHandle form, std::string_view control, bool visible) override;
   void SetControlBounds(FormHandle form, std::string_view control, Rect bounds) override;
+  std::string ControlText(FormHandle form, std::string_view control) override;
+  int ItemIndex(FormHandle form, std::string_view control) override;
+  void SetItemIndex(FormHandle form, std::string_view control, int index) override;
+  void SetItems(FormHandle form, std::string_view control, const std::vector<std::string>& items) override;
+  int TrackPosition(FormHandle form, std::string_view control) override;
+  void SetTrackPosition(FormHandle form, std::string_view control, int position) override;
+  void ShowHints(bool on, const FormFont& font) override;
   Rect MeasureText(std::string_view text, const FormFont& font, int wrapWidth) override;
   std::optional<std::string> ChooseFile(const FileDialogSpec& spec, const FileDialogCheck& check) override;
 
  private:
   Win32Form* Find(FormHandle form);
+  void MakeHints(Win32Form& f);
   std::map<std::uint64_t, std::unique_ptr<Win32Form>> forms_;
   std::uint64_t next_ = 1;
+  bool hintsOn_ = true;
+  void* hintFont_ = nullptr;  // the font of every form's tool tips (an HFONT), none: the system's
 };
 
 }  // namespace platform::win32

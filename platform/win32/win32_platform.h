@@ -4,6 +4,8 @@
 #include "platform/platform.h"
 #include "platform/win32/win32_forms.h"
 #include "platform/win32/win32_locale.h"
+#include "platform/win32/win32_input.h"
+#include "platform/win32/win32_slideshow.h"
 #include "platform/win32/win32_services.h"
 #include "platform/win32/win32_window_system.h"
 
@@ -20,6 +22,11 @@ class Win32Platform final : public Platform {
   Diagnostics& diagnostics() override { return diagnostics_; }
   Forms& forms() override { return forms_; }
   Locale& locale() override { return locale_; }
+  InputHooks& inputHooks() override { return inputState_; }
+  InputSynthesis& input() override { return input_; }
+  Clipboard& clipboard() override { return clipboard_; }
+  SlideShowAutomation& slideShow() override { return slideShow_; }
+  Printing& printing() override { return printing_; }
 
  private:
   Win32WindowSystem windows_;
@@ -31,6 +38,11 @@ class Win32Platform final : public Platform {
   Win32Diagnostics diagnostics_;
   Win32Forms forms_;
   Win32Locale locale_;
+  Win32InputState inputState_;
+  Win32InputSynthesis input_;
+  Win32Clipboard clipboard_;
+  Win32SlideShow slideShow_;
+  Win32Printing printing_;
 };
 
 }  // namespace platform::win32

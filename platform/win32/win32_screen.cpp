@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/win32/win32_pictures.h"
 #include "platform/win32/win32_services.h"
 
 namespace platform::win32 {
@@ -76,6 +77,52 @@ bool Win32Screen::PaletteDevice() {
   bool palette = (GetDeviceCaps(dc, RASTERCAPS) & RC_PALETTE) != 0;
   ReleaseDC(nullptr, dc);
   return palette;
+}
+
+bool Win32Screen::CaptureScreen(Rect area, gfx::Bitmap& into) {
+  const int w = area.Width(), h = area.Height();
+  if (w <= 0 || h <= 0) return false;
+  if ((into.width() != w || into.height() != h) && !into.Create(w, h)) return false;
+  HDC screen = GetDC(nullptr);
+  if (!screen) return false;
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info = TopDownInfo(w, h);
+  void* bits = nullptr;
+  HBITMAP dib = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  bool ok = false;
+  if (memory && dib && bits) {
+    HGDIOBJ old = SelectObject(memory, dib);
+    // CAPTUREBLT takes layered windows too: what the presenter sees.
+    ok = BitBlt(memory, 0, 0, w, h, screen, area.left, area.top, SRCCOPY | CAPTUREBLT) != 0;
+    GdiFlush();
+    if (ok)
+      for (int y = 0; y < h; ++y) {
+        const auto* from = static_cast<const std::uint32_t*>(bits) + static_cast<std::size_t>(y) * w;
+        gfx::Pixel* to = into.row(y);
+        for (int x = 0; x < w; ++x) to[x] = from[x] & gfx::RgbMask;
+      }
+    SelectObject(memory, old);
+  }
+  if (dib) DeleteObject(dib);
+  if (memory) DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return ok;
+}
+
+ScreenMark Win32Screen::PutOnScreen(Point at, const gfx::Bitmap& picture) {
+  HWND left = LeaveAfterimage({at.x, at.y, at.x + picture.width(), at.y + picture.height()}, picture, nullptr);
+  return ScreenMark{reinterpret_cast<std::uintptr_t>(left)};
+}
+
+void Win32Screen::TakeOffScreen(ScreenMark mark) {
+  if (mark) RemoveAfterimage(reinterpret_cast<HWND>(static_cast<std::uintptr_t>(mark.value)));
+}
+
+Point Win32Screen::PixelsPerInch() {
+  HDC dc = GetDC(nullptr);
+  Point p{GetDeviceCaps(dc, LOGPIXELSX), GetDeviceCaps(dc, LOGPIXELSY)};
+  ReleaseDC(nullptr, dc);
+  return p;
 }
 
 }  // namespace platform::win32

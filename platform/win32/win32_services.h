@@ -1,5 +1,6 @@
 // The smaller platform services on the Windows API, one class each.
 #pragma once
+#include "platform/printing.h"
 #include "platform/services.h"
 
 namespace platform::win32 {
@@ -59,6 +60,16 @@ class Win32Screen final : public Screen {
   int ColorDepth() override;
   bool PaletteDevice() override;
   FontFace MenuFont() override;
+  bool CaptureScreen(Rect area, gfx::Bitmap& into) override;
+  ScreenMark PutOnScreen(Point at, const gfx::Bitmap& picture) override;
+  void TakeOffScreen(ScreenMark mark) override;
+  Point PixelsPerInch() override;
+};
+
+class Win32Printing final : public Printing {
+ public:
+  std::optional<PrinterResolution> DefaultPrinter() override;
+  bool PrintPicture(std::string_view document, const gfx::Bitmap& picture, Rect target) override;
 };
 
 class Win32Diagnostics final : public Diagnostics {

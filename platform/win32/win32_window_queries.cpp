@@ -65,6 +65,12 @@ WindowHandle Win32WindowSystem::Foreground() { return FromHwnd(GetForegroundWind
 WindowHandle Win32WindowSystem::Active() { return FromHwnd(GetActiveWindow()); }
 
 std::uint32_t Win32WindowSystem::ThreadOf(WindowHandle w) { return GetWindowThreadProcessId(ToHwnd(w), nullptr); }
+std::uint32_t Win32WindowSystem::ProcessOf(WindowHandle w) {
+  DWORD process = 0;
+  if (!GetWindowThreadProcessId(ToHwnd(w), &process)) return 0;
+  return process;
+}
+std::uint32_t Win32WindowSystem::CurrentProcess() { return GetCurrentProcessId(); }
 std::uint32_t Win32WindowSystem::CurrentThread() { return GetCurrentThreadId(); }
 
 }  // namespace platform::win32

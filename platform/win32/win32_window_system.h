@@ -38,6 +38,8 @@ class Win32WindowSystem final : public WindowSystem {
   WindowHandle Foreground() override;
   WindowHandle Active() override;
   std::uint32_t ThreadOf(WindowHandle w) override;
+  std::uint32_t ProcessOf(WindowHandle w) override;
+  std::uint32_t CurrentProcess() override;
   std::uint32_t CurrentThread() override;
 
   void Show(WindowHandle w, ShowCommand how) override;
@@ -50,6 +52,11 @@ class Win32WindowSystem final : public WindowSystem {
   std::uint32_t ForegroundLockTimeout() override;
   void SetForegroundLockTimeout(std::uint32_t ms) override;
   void Beep() override;
+  void SetPicture(WindowHandle w, const gfx::Bitmap* picture) override;
+  void PresentPicture(WindowHandle w, Rect dirty) override;
+  void HideLeavingPicture(WindowHandle w) override;
+  void SetWindowCursor(WindowHandle w, CursorHandle cursor) override;
+  CursorHandle SystemCursor(StandardCursor kind) override;
 
  private:
   // Handles what is waiting; false once WM_QUIT was seen (it is posted again

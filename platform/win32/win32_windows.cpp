@@ -4,6 +4,7 @@
 
 #include "base/strings.h"
 #include "platform/win32/win32_handles.h"
+#include "platform/win32/win32_pictures.h"
 #include "platform/win32/win32_window_system.h"
 
 namespace platform::win32 {
@@ -25,7 +26,12 @@ WindowProcedure* ProcedureOf(HWND hwnd) {
 
 LRESULT CALLBACK ForwardingProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   WindowProcedure* procedure = ProcedureOf(hwnd);
-  if (msg == WM_NCDESTROY) SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+  if (msg == WM_NCDESTROY) {
+    SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+    ForgetPicture(hwnd);
+  }
+  // A window showing a picture of ours is painted from it here.
+  if (LRESULT answer = 0; AnswerPictureMessage(hwnd, msg, wParam, lParam, answer)) return answer;
   if (procedure) {
     std::int64_t result = 0;
     Message m{msg, static_cast<std::uint64_t>(wParam), static_cast<std::int64_t>(lParam)};

@@ -55,6 +55,26 @@ TEST_F(ProfileTest, LoadReadsWhatIsThereAndSkipsWhatIsNot) {
   EXPECT_EQ(triggers, 4);
 }
 
+TEST_F(ProfileTest, EntriesAreReadByTheirNumbersBelowTheCountHighestFirst) {
+  // The count says 62561; entry numbers are read as the reader spells them
+  // ("05" is not 5, case does not count); an entry at or above the count is
+  // not read; the lower entry of one code is read last and wins.
+  WriteFile(profile::State().ProfilePath,
+            "[Trigger Count]\r\nTriggerCount=62561\r\n"
+            "[Triggers]\r\n"
+            "7_id=3001\r\n7__#T=TLogTool\r\n7__UCap=seven\r\n"
+            "62560_ID=3002\r\n62560__#T=TLogTool\r\n"
+            "62561_ID=3003\r\n62561__#T=TLogTool\r\n"
+            "05_ID=3010\r\n05__#T=TLogTool\r\n"
+            "2_ID=3001\r\n2__#T=TLogTool\r\n2__UCap=two\r\n");
+  profile::LoadProfile();
+  EXPECT_EQ(ClassAt(3001), "TLogTool");
+  EXPECT_EQ(triggers::TriggerAt(3001)->Tool->UCap, "two");
+  EXPECT_EQ(ClassAt(3002), "TLogTool");
+  EXPECT_EQ(ClassAt(3003), "-");
+  EXPECT_EQ(ClassAt(3010), "-");
+}
+
 TEST_F(ProfileTest, LargeProfilesKeepEveryEntryOnReload) {
   // More than a thousand entries (a few toolbars' worth) come back whole.
   for (int i = 0; i < 1500; ++i) {
@@ -99,6 +119,69 @@ TEST_F(ProfileTest, FailedSaveKeepsTheOldFileAndTheModifiedMark) {
   EXPECT_FALSE(profile::SaveProfile());
   EXPECT_TRUE(triggers::State().ProfileModified);
   EXPECT_EQ(ReadFile(profile::State().ProfilePath), old);
+}
+
+// Another version's settings (keys no kind of this one reads) survive a load,
+// an edit and a save, quoted values included; the kind's own keys are written
+// once, with what the tool holds now.
+TEST_F(ProfileTest, KeysAToolDoesNotReadAreWrittenBackUnchanged) {
+  WriteFile(profile::State().ProfilePath,
+            "[Trigger Count]\r\nTriggerCount=2\r\n"
+            "[Triggers]\r\n"
+            "0_ID=3001\r\n0__#T=TLogTool\r\n0__UCap=mine\r\n0__S=42\r\n0__IC=255\r\n0__Q=\"\"x\"\"\r\n"
+            "0__FN_X=7\r\n0__s=99\r\n"
+            "1_ID=3020\r\n1__#T=TBasicTool\r\n1__Future= a b \r\n1__W=\" lead\"\r\n");
+  profile::LoadProfile();
+  auto& log = static_cast<test_support::TLogTool&>(*triggers::TriggerAt(3001)->Tool);
+  log.size = 7;  // the edit
+  triggers::GetOrCreateTrigger(104);
+  triggers::BindTool(104, tool::MakeTool<test_support::TLogTool>());
+  ASSERT_TRUE(profile::SaveProfile());
+  store::TXRLIniFile ini(profile::State().ProfilePath);
+  ini.Section = "Triggers";
+  // Codes in ascending order: 37, 38 (the fixed tools), 104, 3001, 3020.
+  ASSERT_EQ(ini.ReadInteger("3_ID", 0), 3001);
+  ini.KeyPrefix1 = "3__";
+  EXPECT_EQ(ini.ReadInteger("S", 0), 7);
+  EXPECT_EQ(ini.ReadInteger("IC", 0), 255);
+  EXPECT_EQ(ini.ReadString("Q", ""), "\"x\"");
+  EXPECT_EQ(ini.ReadInteger("FN_X", 0), 7);
+  ini.KeyPrefix1 = "4__";
+  EXPECT_EQ(ini.ReadString("Future", ""), "a b");
+  EXPECT_EQ(ini.ReadString("W", ""), " lead");
+  // Nothing twice: the shadowed "0__s" of the old file is not brought back.
+  const std::string text = ReadFile(profile::State().ProfilePath);
+  EXPECT_EQ(text.find("3__s="), std::string::npos) << text;
+  EXPECT_EQ(text.find("3__S=", text.find("3__S=") + 1), std::string::npos) << text;
+  // And a second round changes nothing more.
+  triggers::ClearTriggerTable();
+  profile::LoadProfile();
+  ASSERT_TRUE(profile::SaveProfile());
+  EXPECT_EQ(ReadFile(profile::State().ProfilePath), text);
+}
+
+// A change of profile whose save fails leaves everything as it was: the path,
+// the table with its edits, the modified mark; the message window says why.
+TEST_F(ProfileTest, AFailedSaveStopsTheChangeOfProfile) {
+  triggers::GetOrCreateTrigger(104);
+  triggers::BindTool(104, tool::MakeTool<test_support::TLogTool>());
+  ASSERT_TRUE(triggers::State().ProfileModified);
+  const std::string other = session::Folders().UserProfilesFolder + "Other.kvx";
+  WriteFile(other, "[Trigger Count]\r\nTriggerCount=0\r\n");
+  desktop().FailWritesUnder(session::Folders().UserProfilesFolder);
+  for (int mode : {2, 4}) {
+    SCOPED_TRACE(mode);
+    trace().Clear();
+    desktop().ClearAnswers();
+    desktop().QueueAnswer({"MsgForm", "btnYes", ""});  // mode 4: yes, save the changes
+    desktop().QueueAnswer({"MsgForm", "ok", ""});
+    EXPECT_FALSE(profile::ChangeProfile(other, mode));
+    EXPECT_EQ(profile::State().ProfilePath, session::Folders().UserProfilesFolder + "Talk.kvx");
+    EXPECT_EQ(ClassAt(104), "TLogTool");
+    EXPECT_TRUE(triggers::State().ProfileModified);
+    EXPECT_EQ(trace().Of("message"),
+              std::vector<std::string>{"Talk.kvx\r\nThis profile could not be saved. Your changes are kept."});
+  }
 }
 
 TEST_F(ProfileTest, SaveWithModeAsksAndSavesAsTheTableSays) {

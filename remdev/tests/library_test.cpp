@@ -264,7 +264,8 @@ TEST_F(RemdevTest, ChangesReachTheWindowAsTheyHappen) {
   ASSERT_EQ(receiver_.times.size(), 4u);
   EXPECT_EQ(receiver_.times[0], pressedAt);
   EXPECT_EQ(receiver_.times[1], pressedAt);
-  EXPECT_EQ(receiver_.times[2], pressedAt + 300);
+  // 300 ms later, as the tick count tells it in its 15.6 ms steps.
+  EXPECT_NEAR(static_cast<double>(receiver_.times[2] - pressedAt), 300.0, 16.0);
   EXPECT_EQ(remote().TerminateRemote(), 1);
   ExpectNothingHeld();
 }

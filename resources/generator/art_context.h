@@ -12,4 +12,4 @@ struct ArtContext {
 // The key colour of every keyed picture the system loads (0x00BBGGRR).
 inline constexpr gfx::Color Key = 0x008080;
 
-}  // namespace resources::generator::generator
+}  // namespace resources::generator

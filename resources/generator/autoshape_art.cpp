@@ -486,4 +486,4 @@ gfx::Bitmap PaintAutoshapeSheet(const ArtContext& ctx) {
   return sheet.Finish();
 }
 
-}  // namespace resources::generator::generator
+}  // namespace resources::generator

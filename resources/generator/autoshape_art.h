@@ -8,4 +8,4 @@ namespace resources::generator {
 
 gfx::Bitmap PaintAutoshapeSheet(const ArtContext& ctx);
 
-}  // namespace resources::generator::generator
+}  // namespace resources::generator

@@ -57,4 +57,4 @@ bool BundleWriter::WriteScript(const std::string& path) const {
   return WriteIfChanged(path, s);
 }
 
-}  // namespace resources::generator::generator
+}  // namespace resources::generator

@@ -31,4 +31,4 @@ class BundleWriter {
 // found without regard to case and the native file systems are not so kind.
 std::string BundleFileName(std::string_view name, std::string_view ext);
 
-}  // namespace resources::generator::generator
+}  // namespace resources::generator

@@ -172,8 +172,10 @@ void PaintGesture(KeyedPicture& pic, const Art& art, const Scale& s) {
   };
   std::vector<std::pair<double, double>> pts;
   for (auto p : grid) pts.push_back({map(p.x, minX, maxX), map(p.y, minY, maxY)});
-  const auto [ex, ey] = pts.back();
-  const auto [px, py] = pts[pts.size() - 2];
+  // Plain copies, not structured bindings: the lambdas below capture them, which
+  // clang before 16 refuses for bindings.
+  const double ex = pts.back().first, ey = pts.back().second;
+  const double px = pts[pts.size() - 2].first, py = pts[pts.size() - 2].second;
   const double len = std::hypot(ex - px, ey - py), dx = (ex - px) / len, dy = (ey - py) / len;
   const double head = 7.5, halfWidth = 5;
   // The line stops inside the arrowhead so its round cap does not show.
@@ -193,7 +195,7 @@ void PaintGesture(KeyedPicture& pic, const Art& art, const Scale& s) {
                           c.Polygon(tri);
                         }),
             tint);
-  const auto [sx, sy] = pts.front();
+  const double sx = pts.front().first, sy = pts.front().second;
   pic.Paint(Supersample(s.size, s.size, Factor,
                         [&](gfx::Canvas& c, int) {
                           c.setPen({gfx::PenStyle::Clear});
@@ -277,4 +279,4 @@ gfx::Bitmap PaintIcon(const Art& art, int size, const ArtContext& ctx) {
   return pic.Finish();
 }
 
-}  // namespace resources::generator::generator
+}  // namespace resources::generator

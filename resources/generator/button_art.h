@@ -11,4 +11,4 @@ gfx::Bitmap PaintIcon(const resources::generator::Art& art, int size, const ArtC
 // Shapes shared with the pointer pictures.
 Coverage LaserDot(int size, Coverage* glow);
 
-}  // namespace resources::generator::generator
+}  // namespace resources::generator

@@ -154,4 +154,4 @@ std::vector<std::uint8_t> AlphaPicture::alpha() const {
   return out;
 }
 
-}  // namespace resources::generator::generator
+}  // namespace resources::generator

@@ -70,4 +70,4 @@ class AlphaPicture {
   std::vector<double> r_, g_, b_, a_;
 };
 
-}  // namespace resources::generator::generator
+}  // namespace resources::generator

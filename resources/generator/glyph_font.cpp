@@ -89,4 +89,4 @@ Coverage TextFont::Render(std::string_view text, int pixelSize) const {
   return out;
 }
 
-}  // namespace resources::generator::generator
+}  // namespace resources::generator

@@ -40,4 +40,4 @@ class TextFont {
   std::unique_ptr<FreeTypeFace> face_;
 };
 
-}  // namespace resources::generator::generator
+}  // namespace resources::generator

@@ -345,4 +345,4 @@ const Art* FindArt(std::span<const NamedArt> table, std::string_view name) {
   return nullptr;
 }
 
-}  // namespace resources::generator::generator
+}  // namespace resources::generator

@@ -84,4 +84,4 @@ std::span<const CursorArt> CursorTableArt();
 // Nothing when the name is not in the table.
 const Art* FindArt(std::span<const NamedArt> table, std::string_view name);
 
-}  // namespace resources::generator::generator
+}  // namespace resources::generator

@@ -125,4 +125,4 @@ gfx::Bitmap PaintPicture(std::string_view name, const ArtContext& ctx) {
   return {};
 }
 
-}  // namespace resources::generator::generator
+}  // namespace resources::generator

@@ -10,4 +10,4 @@ namespace resources::generator {
 // An empty bitmap for a name that is not one of the pictures.
 gfx::Bitmap PaintPicture(std::string_view name, const ArtContext& ctx);
 
-}  // namespace resources::generator::generator
+}  // namespace resources::generator

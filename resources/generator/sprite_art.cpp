@@ -170,4 +170,4 @@ std::vector<gfx::codecs::IconFrame> PaintAppIcon(bool enabled, const ArtContext&
   return frames;
 }
 
-}  // namespace resources::generator::generator
+}  // namespace resources::generator

@@ -16,4 +16,4 @@ gfx::codecs::IconFrame PaintCursor(const resources::generator::CursorArt& art, g
 // Every size of the icon file, smallest first.
 std::vector<gfx::codecs::IconFrame> PaintAppIcon(bool enabled, const ArtContext& ctx);
 
-}  // namespace resources::generator::generator
+}  // namespace resources::generator

@@ -3,22 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "base/date_serial.h"
+#include "schedule/tests/schedule_times.h"
 #include "schedule/date_steps.h"
 
 namespace {
 
+using schedule_test::At;
+using schedule_test::Show;
+
 using base::CivilDate;
 using base::TimeOfDay;
 
-double At(int y, int m, int d, int hour = 0, int minute = 0) { return base::EncodeDateTime({y, m, d}, {hour, minute}); }
 
-std::string Show(double t) {
-  CivilDate d = base::DecodeDate(t);
-  TimeOfDay h = base::DecodeTime(t);
-  char text[40];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", d.year, d.month, d.day, h.hour, h.minute);
-  return text;
-}
 
 TEST(DateSerial, KnownDaysAndWeekdays) {
   struct Case {
@@ -62,13 +58,13 @@ TEST(DateSteps, MonthsFollowTheCalendarAndKeepTheTime) {
     const char* next;
     const char* previous;
   } cases[] = {
-      {At(2026, 1, 15, 8, 30), "2026-02-15 08:30", "2025-12-15 08:30"},
-      {At(2026, 1, 31, 8, 30), "2026-02-28 08:30", "2025-12-31 08:30"},
-      {At(2024, 1, 31), "2024-02-29 00:00", "2023-12-31 00:00"},
-      {At(2026, 3, 31), "2026-04-30 00:00", "2026-02-28 00:00"},
-      {At(2026, 4, 28), "2026-05-31 00:00", "2026-03-31 00:00"},  // after the 27th: the month's last day
-      {At(2026, 12, 30), "2027-01-31 00:00", "2026-11-30 00:00"},
-      {At(2026, 3, 15), "2026-04-15 00:00", "2026-02-15 00:00"},
+      {At(2026, 1, 15, 8, 30), "2026-02-15 08:30:00", "2025-12-15 08:30:00"},
+      {At(2026, 1, 31, 8, 30), "2026-02-28 08:30:00", "2025-12-31 08:30:00"},
+      {At(2024, 1, 31), "2024-02-29 00:00:00", "2023-12-31 00:00:00"},
+      {At(2026, 3, 31), "2026-04-30 00:00:00", "2026-02-28 00:00:00"},
+      {At(2026, 4, 28), "2026-05-31 00:00:00", "2026-03-31 00:00:00"},  // after the 27th: the month's last day
+      {At(2026, 12, 30), "2027-01-31 00:00:00", "2026-11-30 00:00:00"},
+      {At(2026, 3, 15), "2026-04-15 00:00:00", "2026-02-15 00:00:00"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Show(schedule::AddMonth(c.from)), c.next) << Show(c.from);
@@ -77,8 +73,8 @@ TEST(DateSteps, MonthsFollowTheCalendarAndKeepTheTime) {
   // The last day of a month stays the last day, month after month.
   double t = At(2026, 1, 31, 9, 0);
   t = schedule::AddMonth(t);
-  EXPECT_EQ(Show(t), "2026-02-28 09:00");
-  EXPECT_EQ(Show(schedule::AddMonth(t)), "2026-03-31 09:00");
+  EXPECT_EQ(Show(t), "2026-02-28 09:00:00");
+  EXPECT_EQ(Show(schedule::AddMonth(t)), "2026-03-31 09:00:00");
 }
 
 TEST(DateSteps, YearsKeepMonthAndDay) {
@@ -88,11 +84,11 @@ TEST(DateSteps, YearsKeepMonthAndDay) {
     const char* previous;
   } cases[] = {
       // A day after February of a leap year: a fixed 366 days would drift.
-      {At(2024, 3, 1, 7, 0), "2025-03-01 07:00", "2023-03-01 07:00"},
-      {At(2024, 1, 10), "2025-01-10 00:00", "2023-01-10 00:00"},
-      {At(2025, 3, 1), "2026-03-01 00:00", "2024-03-01 00:00"},
-      {At(2024, 2, 29, 12, 0), "2025-02-28 12:00", "2023-02-28 12:00"},
-      {At(2099, 12, 31), "2100-12-31 00:00", "2098-12-31 00:00"},
+      {At(2024, 3, 1, 7, 0), "2025-03-01 07:00:00", "2023-03-01 07:00:00"},
+      {At(2024, 1, 10), "2025-01-10 00:00:00", "2023-01-10 00:00:00"},
+      {At(2025, 3, 1), "2026-03-01 00:00:00", "2024-03-01 00:00:00"},
+      {At(2024, 2, 29, 12, 0), "2025-02-28 12:00:00", "2023-02-28 12:00:00"},
+      {At(2099, 12, 31), "2100-12-31 00:00:00", "2098-12-31 00:00:00"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Show(schedule::AddYear(c.from)), c.next) << Show(c.from);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/date_serial.h"
+#include "schedule/tests/schedule_times.h"
 #include "schedule/a_schedule.h"
 #include "session/A_prefs.h"
 #include "store/XRLIniFile.h"
@@ -13,17 +14,12 @@
 
 namespace {
 
+using schedule_test::At;
+using schedule_test::Show;
+
 using triggers::TTrigger;
 
-double At(int y, int m, int d, int hour = 0, int minute = 0) { return base::EncodeDateTime({y, m, d}, {hour, minute}); }
 
-std::string Show(double t) {
-  base::CivilDate d = base::DecodeDate(t);
-  base::TimeOfDay h = base::DecodeTime(t);
-  char text[40];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", d.year, d.month, d.day, h.hour, h.minute, h.second);
-  return text;
-}
 
 // An instant kind that says when it runs.
 class TNoteTool : public tool::TTool {

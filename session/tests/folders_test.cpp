@@ -26,8 +26,18 @@ TEST_F(FoldersTest, MacrosInAnyCaseAndDoubleBackslashesCollapse) {
       {"{USERAPPDATA}{app}", "C:\\Users\\Presenter\\AppData\\Roaming\\C:\\Program Files\\Orvanta Nimbra\\"},
       {"D:\\\\Talks\\\\a.kvx", "D:\\Talks\\a.kvx"},
       {"{ap}\\x", "{ap}\\x"},
+      // A network path keeps its leading pair; only later pairs collapse.
+      {"\\\\server\\\\share\\x", "\\\\server\\share\\x"},
+      {"\\\\\\server", "\\\\server"},
   };
   for (const Case& c : cases) EXPECT_EQ(session::ExpandFolderMacros(c.path), c.expected) << c.path;
+}
+
+// A redirected AppData on a file server: Config.ini and the profiles stay there.
+TEST_F(FoldersTest, ARedirectedAppDataKeepsItsServer) {
+  desktop().knownFolders()[static_cast<int>(ShellFolder::AppData)] = "\\\\files\\home\\Presenter\\AppData\\";
+  session::SetFolders(false);
+  EXPECT_EQ(session::Folders().UserProfilesFolder, "\\\\files\\home\\Presenter\\AppData\\Orvanta Nimbra\\Profiles\\");
 }
 
 TEST_F(FoldersTest, EachUnknownShellFolderFallsBack) {

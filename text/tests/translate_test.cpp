@@ -100,6 +100,20 @@ TEST_F(TranslateTest, HarvestCollectsEachTextOnceAndNoNumbers) {
   EXPECT_EQ(body, expectedBody);
 }
 
+TEST_F(TranslateTest, HarvestFileLeavesOutTextsNoTranslationFileCanHold) {
+  Load("Open=Ouvrir\nClose=Fermer");
+  text::SetHarvestMode(true);
+  text::Translate("x=Close");          // would read back as the key "x"
+  text::Translate("Save\r\nOpen=Quit");  // would read back as "Save" and as Open=Quit, first
+  text::Translate("Open");
+  text::Translate("Close");
+  text::TranslationSection("Form\nClose=");
+  std::vector<std::string> lines = Lines(text::HarvestFileText());
+  ASSERT_EQ(lines.size(), 33u + 2u);
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 33, lines.end()),
+            (std::vector<std::string>{"Open=Ouvrir", "Close=Fermer"}));
+}
+
 TEST_F(TranslateTest, SectionsAreOnlyWrittenWhileHarvesting) {
   text::TranslationSection("Date and Time");
   text::Translate("Monday");

@@ -11,6 +11,12 @@
 #include "tool/tool_state.h"
 #include "triggers/a_trigger.h"
 #include "test_support/sim_fixture.h"
+#include "forms/A_msg.h"
+#include "platform/platform.h"
+#include "session/session_state.h"
+#include "shared/event_codes.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -246,6 +252,164 @@ TEST_F(ToolLifecycleTest, ImageSlotsOfFreedToolsAreReused) {
   EXPECT_EQ(c->IconIndex, aIcon);
   EXPECT_EQ(tool::PreviewSlotCount(), 2);
   EXPECT_EQ(tool::IconSlotCount(), 156);
+}
+
+// A kind whose dialog or first work runs a modal loop in which the program is
+// told to close (0x432 with 1): shutdown frees every tool, this one too.
+class TShutdownInModalTool : public TLogTool {
+ public:
+  tool::ToolPtr Clone() const override { return tool::MakeTool<TShutdownInModalTool>(); }
+  void Configure() override { CloseInModalLoop(); }
+  void Execute() override {
+    TLogTool::Execute();
+    if (closeInExecute) CloseInModalLoop();
+  }
+  void ApplySettings() override { ToolLog().push_back("apply " + UCap); }
+  void RelativeMove(int dx, int dy) override { ToolLog().push_back("relative " + std::to_string(dx) + "," + std::to_string(dy)); }
+  ~TShutdownInModalTool() override { ToolLog().push_back("freed " + UCap); }
+  bool closeInExecute = false;
+
+ private:
+  static void CloseInModalLoop() {
+    platform::os().windows().Post(session::State().ControlWindowHandle, {shared::QuitMessage, 1, 0});
+    forms::ShowMessage("Closing under the dialog");
+  }
+};
+
+// Freed by the shutdown inside its own modal loop, and nothing of it is used afterwards.
+void ExpectFreedAndUntouched(bool inExecute) {
+  triggers::GetOrCreateTrigger(3001);
+  auto made = tool::MakeTool<TShutdownInModalTool>();
+  auto* t = static_cast<TShutdownInModalTool*>(made.get());
+  t->UCap = "m";
+  t->closeInExecute = inExecute;
+  triggers::BindTool(3001, std::move(made));
+  ToolLog().clear();
+  if (inExecute)
+    t->Activate();
+  else
+    t->EditProperties();
+  ASSERT_FALSE(ToolLog().empty());
+  EXPECT_EQ(ToolLog().back(), "freed m");
+  EXPECT_EQ(tool::ConfiguringTool(), nullptr);
+  EXPECT_EQ(tool::ActiveTool(), nullptr);
+}
+
+TEST_F(ToolLifecycleTest, AToolFreedInsideItsPropertiesDialogIsNotRefreshedAfterIt) {
+  ExpectFreedAndUntouched(false);
+}
+
+TEST_F(ToolLifecycleTest, AToolFreedInsideItsExecuteIsNotActivatedAfterIt) { ExpectFreedAndUntouched(true); }
+
+// Faults of the lifecycle as first written down: each case is the sound
+// behaviour of one of them.
+TEST_F(ToolLifecycleTest, ARunningToolThatIsNotTheActiveOneEndsBeforeItIsFreed) {
+  TLogTool& a = Bind(3001, "a");
+  a.CapturesMouse = true;
+  TLogTool& b = Bind(3002, "b");
+  b.EndsActiveTool = false;
+  triggers::FireEvent(3001);
+  desktop().AdvanceBy(1);
+  triggers::FireEvent(3002);
+  desktop().AdvanceBy(1);
+  ASSERT_TRUE(a.Running);
+  ASSERT_EQ(tool::ActiveTool(), &b);
+  triggers::DeleteTrigger(3001);
+  EXPECT_EQ(ToolLog().back(), "stop a");
+  EXPECT_EQ(app::HookData()->CursorLocked, 0);  // a's lock went with it
+  // b still runs: the hooks stay muted for it.
+  EXPECT_EQ(tool::ActiveTool(), &b);
+  EXPECT_EQ(app::HookData()->ToolActive, 1);
+}
+
+TEST_F(ToolLifecycleTest, AToolFreedBeforeItStartedStopsItsHighResolutionTimer) {
+  TLogTool& a = Bind(3001, "a");
+  a.HiResInterval = 20;
+  triggers::FireEvent(3001);  // active, command 4 still to come
+  ASSERT_TRUE(hooks().hiResRunning);
+  triggers::DeleteTrigger(3001);
+  EXPECT_FALSE(hooks().hiResRunning);
+  EXPECT_EQ(app::HookData()->ToolActive, 0);
+}
+
+TEST_F(ToolLifecycleTest, EndingAToolThatWaitsToStartCallsItsActivationOff) {
+  Bind(3001, "a");
+  TLogTool& b = Bind(3002, "b");
+  b.CapturesMouse = true;
+  b.HoldToRun = true;
+  triggers::FireEvent(3001);
+  desktop().AdvanceBy(1);
+  triggers::FireEvent(3002);  // a ends, b waits a second
+  ASSERT_EQ(tool::State().PendingActivation, b.Id());
+  b.Deactivate();             // the hold-to-run button is already up
+  desktop().AdvanceBy(1500);
+  EXPECT_FALSE(b.Active);
+  EXPECT_EQ(tool::ActiveTool(), nullptr);
+  EXPECT_EQ(app::HookData()->CursorLocked, 0);
+  EXPECT_EQ(app::HookData()->QuietUntil, 0u);  // the mouse is not held back for nothing
+}
+
+TEST_F(ToolLifecycleTest, AStartThatEndsItsToolCapturesNothing) {
+  TLogTool& a = Bind(3001, "a");
+  a.endInStart = true;
+  a.CapturesMouse = true;
+  desktop().cursor = {3, 760};
+  triggers::FireEvent(3001);
+  desktop().AdvanceBy(100);
+  EXPECT_EQ(app::HookData()->CursorLocked, 0);
+  EXPECT_EQ(desktop().cursor, (platform::Point{3, 760}));
+}
+
+TEST_F(ToolLifecycleTest, AnInstantToolToBeFreedAfterUseIsFreed) {
+  auto made = tool::MakeTool<tool::TBasicTool>();
+  made->FreeAfterUse = 1;
+  tool::TTool* t = made.get();
+  tool::ToolId id = t->Id();
+  tool::KeepUntilFreed(std::move(made));
+  t->Activate();
+  desktop().AdvanceBy(1);
+  EXPECT_EQ(tool::FindTool(id), nullptr);
+}
+
+TEST_F(ToolLifecycleTest, RelativeMotionReachesOnlyARunningTool) {
+  triggers::GetOrCreateTrigger(3001);
+  auto made = tool::MakeTool<TShutdownInModalTool>();
+  auto* t = made.get();
+  triggers::BindTool(3001, std::move(made));
+  triggers::FireEvent(3001);
+  t->WrapRelativeMove(1, 2);  // active, not started
+  desktop().AdvanceBy(1);
+  t->WrapRelativeMove(3, 4);
+  t->Deactivate();
+  t->WrapRelativeMove(5, 6);
+  EXPECT_EQ(std::count(ToolLog().begin(), ToolLog().end(), "relative 3,4"), 1);
+  EXPECT_EQ(std::count_if(ToolLog().begin(), ToolLog().end(), [](const std::string& l) { return l.rfind("relative", 0) == 0; }), 1);
+}
+
+// Commands 3 and 4 can be posted by any program: they act only on the tool
+// that runs or is about to start, never on an idle one.
+TEST_F(ToolLifecycleTest, StartAndEndCommandsOnlyForTheToolTheyBelongTo) {
+  TLogTool& idle = Bind(3001, "idle");
+  TLogTool& a = Bind(3002, "a");
+  session::PostCommand(shared::CmdStart, idle.Id());
+  desktop().AdvanceBy(1);
+  EXPECT_FALSE(idle.Active);
+  EXPECT_FALSE(idle.Running);
+  EXPECT_TRUE(trace().Contains("command 4 " + std::to_string(idle.Id()) + " ignored"));
+  session::PostCommand(shared::CmdDeactivate, idle.Id());
+  desktop().AdvanceBy(1);
+  EXPECT_TRUE(trace().Contains("command 3 " + std::to_string(idle.Id()) + " ignored"));
+  triggers::FireEvent(3002);
+  desktop().AdvanceBy(1);
+  ASSERT_TRUE(a.Running);
+  a.StartPhase();  // a second start of a running tool does nothing
+  session::PostCommand(shared::CmdStart, a.Id());
+  desktop().AdvanceBy(1);
+  EXPECT_EQ(std::count(ToolLog().begin(), ToolLog().end(), "start a"), 1);
+  session::PostCommand(shared::CmdDeactivate, a.Id());
+  desktop().AdvanceBy(1);
+  EXPECT_FALSE(a.Running);
+  EXPECT_EQ(tool::ActiveTool(), nullptr);
 }
 
 TEST(ToolEventClasses, AllowedEventsCoverTheirCodeRanges) {

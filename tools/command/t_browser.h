@@ -13,8 +13,11 @@ class TBrowserTool : public tool::TTool {
   std::string_view ClassName() const override { return "TBrowserTool"; }
   tool::ToolPtr Clone() const override;
   void InitDefaults() override;
+  void ApplySettings() override;
+  void UpdateDescription() override;
+  void RegisterTexts() override;
 
   std::uint8_t Command = 0;  // row of the browser table, 0..15
 };
 
-}  // namespace tools::command::command::command::command
+}  // namespace tools::command

@@ -12,4 +12,4 @@ void TCDPlayerTool::InitDefaults() {
   HelpName = "CD";
 }
 
-}  // namespace tools::command::command::command::command
+}  // namespace tools::command

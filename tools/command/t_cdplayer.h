@@ -13,4 +13,4 @@ class TCDPlayerTool : public TPlayertool {
   void InitDefaults() override;
 };
 
-}  // namespace tools::command::command::command::command
+}  // namespace tools::command

@@ -1,6 +1,7 @@
 #include "tools/command/t_changeconfig.h"
 
 #include "resources/stock_icons.h"
+#include "text/A_translate.h"
 
 namespace tools::command {
 
@@ -12,10 +13,10 @@ tool::ToolPtr TChangeConfigTool::Clone() const {
 void TChangeConfigTool::InitDefaults() {
   Instant = true;
   EndsActiveTool = true;
-  Description = "Change Profile";
-  KindName = "Change Profile";
-  ShortCaption = "Profile";
-  PropertiesCaption = "Change Profile Properties";
+  Description = text::Translate("Change Profile");
+  KindName = text::Translate("Change Profile");
+  ShortCaption = text::Translate("Profile");
+  PropertiesCaption = text::Translate("Change Profile Properties");
   HelpName = "ChgConfig";
   RightClickEnds = false;
   EscEnds = false;
@@ -23,4 +24,4 @@ void TChangeConfigTool::InitDefaults() {
   MenuIconIndex = resources::tb_Profile;
 }
 
-}  // namespace tools::command::command::command::command
+}  // namespace tools::command

@@ -1,7 +1,7 @@
-// TClipboardTool: pastes a stored text through the clipboard.
-// Its identity is all it has yet: its settings, properties dialog and
-// behaviour arrive with the keystroke, mouse and window commands.
+// TClipboardTool: puts a fixed text on the clipboard, ready to be pasted.
 #pragma once
+#include <string>
+
 #include "tool/T_tool.h"
 
 namespace tools::command {
@@ -11,6 +11,13 @@ class TClipboardTool : public tool::TTool {
   std::string_view ClassName() const override { return "TClipboardTool"; }
   tool::ToolPtr Clone() const override;
   void InitDefaults() override;
+  void SaveSettings(store::TXRLIniFile& ini) override;
+  void LoadSettings(store::TXRLIniFile& ini) override;
+  void UpdateDescription() override;
+  void Configure() override;
+  void Execute() override;
+
+  std::string ClipText;
 };
 
-}  // namespace tools::command::command::command::command
+}  // namespace tools::command

@@ -11,4 +11,4 @@ void TDVDPlayerTool::InitDefaults() {
   TPlayertool::InitDefaults();
 }
 
-}  // namespace tools::command::command::command::command
+}  // namespace tools::command

@@ -13,4 +13,4 @@ class TDVDPlayerTool : public TPlayertool {
   void InitDefaults() override;
 };
 
-}  // namespace tools::command::command::command::command
+}  // namespace tools::command

@@ -1,6 +1,7 @@
 #include "tools/command/t_help.h"
 
 #include "resources/stock_icons.h"
+#include "text/A_translate.h"
 
 namespace tools::command {
 
@@ -12,9 +13,9 @@ tool::ToolPtr THelpTool::Clone() const {
 void THelpTool::InitDefaults() {
   Instant = true;
   EndsActiveTool = true;
-  Description = "Help";
-  KindName = "Help";
-  ShortCaption = "Help";
+  Description = text::Translate("Help");
+  KindName = text::Translate("Help");
+  ShortCaption = text::Translate("Help");
   HelpName = "Help";
   Configurable = false;
   RightClickEnds = false;
@@ -22,4 +23,4 @@ void THelpTool::InitDefaults() {
   IconIndex = resources::tb_Help;
 }
 
-}  // namespace tools::command::command::command::command
+}  // namespace tools::command

@@ -13,4 +13,4 @@ class THelpTool : public tool::TTool {
   void InitDefaults() override;
 };
 
-}  // namespace tools::command::command::command::command
+}  // namespace tools::command

@@ -13,8 +13,11 @@ class TMCECommandTool : public tool::TTool {
   std::string_view ClassName() const override { return "TMCECommandTool"; }
   tool::ToolPtr Clone() const override;
   void InitDefaults() override;
+  void ApplySettings() override;
+  void UpdateDescription() override;
+  void RegisterTexts() override;
 
   std::uint8_t Command = 0;  // row of the Media Center table, 0..30
 };
 
-}  // namespace tools::command::command::command::command
+}  // namespace tools::command

@@ -13,8 +13,11 @@ class TMediaCommandTool : public tool::TTool {
   std::string_view ClassName() const override { return "TMediaCommandTool"; }
   tool::ToolPtr Clone() const override;
   void InitDefaults() override;
+  void ApplySettings() override;
+  void UpdateDescription() override;
+  void RegisterTexts() override;
 
   std::uint8_t Command = 0;  // row of the media table, 0..5
 };
 
-}  // namespace tools::command::command::command::command
+}  // namespace tools::command

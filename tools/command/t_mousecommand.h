@@ -1,6 +1,7 @@
-// TMouseCommandTool: sends a mouse click or double click.
-// It holds the settings the catalogue presets; its other settings, its
-// properties dialog and its behaviour arrive with the keystroke, mouse and window commands.
+// TMouseCommandTool: a click or double click of the left, middle or right
+// button at the pointer, in the program the presenter works in. A middle
+// click or a middle or right double click that the profile binds to a tool
+// runs that tool instead (the key sender's redirect).
 #pragma once
 #include <cstdint>
 
@@ -10,11 +11,19 @@ namespace tools::command {
 
 class TMouseCommandTool : public tool::TTool {
  public:
+  static constexpr int LastCommand = 5;
+
   std::string_view ClassName() const override { return "TMouseCommandTool"; }
   tool::ToolPtr Clone() const override;
   void InitDefaults() override;
+  void SaveSettings(store::TXRLIniFile& ini) override;
+  void LoadSettings(store::TXRLIniFile& ini) override;
+  void UpdateDescription() override;
+  void RegisterTexts() override;
+  void ApplySettings() override;
+  void Execute() override;
 
   std::uint8_t Command = 0;  // row of the mouse command table, 0..5
 };
 
-}  // namespace tools::command::command::command::command
+}  // namespace tools::command

@@ -12,4 +12,4 @@ void TPlayertool::InitDefaults() {
   EndsActiveTool = false;
 }
 
-}  // namespace tools::command::command::command::command
+}  // namespace tools::command

@@ -1,4 +1,5 @@
 #include "tools/command/t_prog.h"
+#include "text/A_translate.h"
 
 namespace tools::command {
 
@@ -10,11 +11,11 @@ tool::ToolPtr TprogTool::Clone() const {
 void TprogTool::InitDefaults() {
   Instant = true;
   EndsActiveTool = true;
-  Description = "Launch Program";
-  KindName = "Launch Program";
-  ShortCaption = "Launch";
+  Description = text::Translate("Launch Program");
+  KindName = text::Translate("Launch Program");
+  ShortCaption = text::Translate("Launch");
   HelpName = "RunProg";
   HasOwnIcon = true;
 }
 
-}  // namespace tools::command::command::command::command
+}  // namespace tools::command

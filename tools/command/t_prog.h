@@ -13,4 +13,4 @@ class TprogTool : public tool::TTool {
   void InitDefaults() override;
 };
 
-}  // namespace tools::command::command::command::command
+}  // namespace tools::command

@@ -1,6 +1,7 @@
 #include "tools/command/t_quit.h"
 
 #include "resources/stock_icons.h"
+#include "text/A_translate.h"
 
 namespace tools::command {
 
@@ -12,9 +13,9 @@ tool::ToolPtr TQuitTool::Clone() const {
 void TQuitTool::InitDefaults() {
   Instant = true;
   EndsActiveTool = true;
-  Description = "Quit Application";
-  KindName = "Quit Application";
-  ShortCaption = "Quit";
+  Description = text::Translate("Quit Application");
+  KindName = text::Translate("Quit Application");
+  ShortCaption = text::Translate("Quit");
   HelpName = "Quit";
   Configurable = false;
   RightClickEnds = false;
@@ -22,4 +23,4 @@ void TQuitTool::InitDefaults() {
   IconIndex = resources::tb_Quit;
 }
 
-}  // namespace tools::command::command::command::command
+}  // namespace tools::command

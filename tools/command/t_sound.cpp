@@ -1,6 +1,7 @@
 #include "tools/command/t_sound.h"
 
 #include "resources/stock_icons.h"
+#include "text/A_translate.h"
 
 namespace tools::command {
 
@@ -12,11 +13,11 @@ tool::ToolPtr TSoundTool::Clone() const {
 void TSoundTool::InitDefaults() {
   Instant = true;
   EndsActiveTool = false;
-  Description = "Play Sound";
-  KindName = "Play Sound";
-  ShortCaption = "Music";
+  Description = text::Translate("Play Sound");
+  KindName = text::Translate("Play Sound");
+  ShortCaption = text::Translate("Music");
   HelpName = "Sound";
   IconIndex = resources::tb_Sound;
 }
 
-}  // namespace tools::command::command::command::command
+}  // namespace tools::command

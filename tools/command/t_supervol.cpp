@@ -1,6 +1,7 @@
 #include "tools/command/t_supervol.h"
 
 #include "resources/stock_icons.h"
+#include "text/A_translate.h"
 
 namespace tools::command {
 
@@ -18,11 +19,11 @@ void TSuperVolTool::InitDefaults() {
   RightClickEnds = false;
   EscEnds = false;
   AllowedEvents[9] = false;  // hotspots 3090..3097
-  Description = "Swivo Volume";
-  KindName = "Swivo Volume";
-  ShortCaption = "Swivo Vol";
+  Description = text::Translate("Swivo Volume");
+  KindName = text::Translate("Swivo Volume");
+  ShortCaption = text::Translate("Swivo Vol");
   HelpName = "SuperVol";
   IconIndex = resources::tb_MCE_AV_VolumeSuper;
 }
 
-}  // namespace tools::command::command::command::command
+}  // namespace tools::command

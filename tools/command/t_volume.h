@@ -11,8 +11,11 @@ class TVolumeTool : public tool::TTool {
   std::string_view ClassName() const override { return "TVolumeTool"; }
   tool::ToolPtr Clone() const override;
   void InitDefaults() override;
+  void ApplySettings() override;
+  void UpdateDescription() override;
+  void RegisterTexts() override;
 
   int VolumeCommand = 0;  // 0 increase, 1 decrease, 2 mute
 };
 
-}  // namespace tools::command::command::command::command
+}  // namespace tools::command

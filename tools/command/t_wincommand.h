@@ -1,6 +1,7 @@
-// TWinCommandTool: a window command to the program in front.
-// It holds the settings the catalogue presets; its other settings, its
-// properties dialog and its behaviour arrive with the keystroke, mouse and window commands.
+// TWinCommandTool: a window command to the program the presenter works in:
+// cut, copy, paste, close, document navigation, the next or previous window,
+// help, the Start menu (each a key combination) and context help (a system
+// command posted to the window).
 #pragma once
 #include <cstdint>
 
@@ -10,11 +11,21 @@ namespace tools::command {
 
 class TWinCommandTool : public tool::TTool {
  public:
+  static constexpr int LastCommand = 16;
+  static constexpr int ContextHelpCommand = 15;
+  static constexpr int MinimizeAllCommand = 9;
+
   std::string_view ClassName() const override { return "TWinCommandTool"; }
   tool::ToolPtr Clone() const override;
   void InitDefaults() override;
+  void SaveSettings(store::TXRLIniFile& ini) override;
+  void LoadSettings(store::TXRLIniFile& ini) override;
+  void UpdateDescription() override;
+  void RegisterTexts() override;
+  void ApplySettings() override;
+  void Execute() override;
 
   std::uint8_t Command = 0;  // row of the window command table, 0..16
 };
 
-}  // namespace tools::command::command::command::command
+}  // namespace tools::command

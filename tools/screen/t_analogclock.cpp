@@ -1,6 +1,7 @@
 #include "tools/screen/t_analogclock.h"
 
 #include "resources/stock_icons.h"
+#include "text/A_translate.h"
 
 namespace tools::screen {
 
@@ -12,10 +13,10 @@ tool::ToolPtr TAnalogClockTool::Clone() const {
 void TAnalogClockTool::InitDefaults() {
   Instant = false;
   EndsActiveTool = true;
-  Description = "Analog Clock";
-  KindName = "Analog Clock";
-  ShortCaption = "Clock";
-  PropertiesCaption = "Analog Clock Properties";
+  Description = text::Translate("Analog Clock");
+  KindName = text::Translate("Analog Clock");
+  ShortCaption = text::Translate("Clock");
+  PropertiesCaption = text::Translate("Analog Clock Properties");
   HelpName = "AClock";
   UsesToolWindow = true;
   CloseMode = 1;
@@ -26,4 +27,4 @@ void TAnalogClockTool::InitDefaults() {
   WarnsVideoFreeze = true;
 }
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

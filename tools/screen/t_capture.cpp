@@ -1,6 +1,7 @@
 #include "tools/screen/t_capture.h"
 
 #include "resources/stock_icons.h"
+#include "text/A_translate.h"
 
 namespace tools::screen {
 
@@ -13,10 +14,10 @@ void TCaptureTool::InitDefaults() {
   ShrinkMediaCenter = true;
   Instant = false;
   EndsActiveTool = true;
-  Description = "Capture Image";
-  KindName = "Capture Image";
-  ShortCaption = "Capture";
-  PropertiesCaption = "Capture Image Properties";
+  Description = text::Translate("Capture Image");
+  KindName = text::Translate("Capture Image");
+  ShortCaption = text::Translate("Capture");
+  PropertiesCaption = text::Translate("Capture Image Properties");
   HelpName = "Capture";
   RightClickEnds = false;
   EscEnds = false;
@@ -26,4 +27,4 @@ void TCaptureTool::InitDefaults() {
   IconIndex = resources::tb_Capture;
 }
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

@@ -1,6 +1,7 @@
 #include "tools/screen/t_center.h"
 
 #include "resources/stock_icons.h"
+#include "text/A_translate.h"
 
 namespace tools::screen {
 
@@ -12,12 +13,12 @@ tool::ToolPtr TCenterTool::Clone() const {
 void TCenterTool::InitDefaults() {
   Instant = true;
   EndsActiveTool = true;
-  Description = "Center Cursor";
-  KindName = "Center Cursor";
-  ShortCaption = "Cursor";
+  Description = text::Translate("Center Cursor");
+  KindName = text::Translate("Center Cursor");
+  ShortCaption = text::Translate("Cursor");
   HelpName = "Cursor";
   Configurable = false;
   IconIndex = resources::tb_Center;
 }
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

@@ -1,6 +1,7 @@
 #include "tools/screen/t_clear.h"
 
 #include "resources/stock_icons.h"
+#include "text/A_translate.h"
 
 namespace tools::screen {
 
@@ -13,9 +14,9 @@ void TClearTool::InitDefaults() {
   Instant = false;  // its work is done in Start, once it is the active tool
   EndsActiveTool = true;
   UsesToolWindow = false;
-  Description = "Clear Screen";
-  KindName = "Clear Screen";
-  ShortCaption = "Clear";
+  Description = text::Translate("Clear Screen");
+  KindName = text::Translate("Clear Screen");
+  ShortCaption = text::Translate("Clear");
   HelpName = "Clear";
   Configurable = false;
   RightClickEnds = false;
@@ -23,4 +24,4 @@ void TClearTool::InitDefaults() {
   IconIndex = resources::tb_Clear;
 }
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

@@ -1,6 +1,7 @@
 #include "tools/screen/t_clocktimer.h"
 
 #include "resources/stock_icons.h"
+#include "text/A_translate.h"
 
 namespace tools::screen {
 
@@ -15,10 +16,10 @@ void TClockTimerTool::InitDefaults() {
   ShrinkMediaCenter = true;
   Instant = false;
   EndsActiveTool = true;
-  Description = "Timer";
-  KindName = "Timer";
-  ShortCaption = "Timer";
-  PropertiesCaption = "Clock/Timer Properties";
+  Description = text::Translate("Timer");
+  KindName = text::Translate("Timer");
+  ShortCaption = text::Translate("Timer");
+  PropertiesCaption = text::Translate("Clock/Timer Properties");
   HelpName = "Timer";
   UsesToolWindow = true;
   CloseMode = 1;
@@ -33,16 +34,16 @@ void TClockTimerTool::InitDefaults() {
 // The mode decides which of the two kinds the presenter sees.
 void TClockTimerTool::ApplySettings() {
   if (ClockMode == 1) {
-    Description = KindName = BaseKindName = "Countdown Timer";
-    ShortCaption = "Timer";
+    Description = KindName = BaseKindName = text::Translate("Countdown Timer");
+    ShortCaption = text::Translate("Timer");
     HelpName = "Timer";
     IconIndex = resources::tb_Timer;
   } else {
-    Description = KindName = BaseKindName = "Digital Clock";
-    ShortCaption = "Clock";
+    Description = KindName = BaseKindName = text::Translate("Digital Clock");
+    ShortCaption = text::Translate("Clock");
     HelpName = "DClock";
     IconIndex = resources::tb_Clock;
   }
 }
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

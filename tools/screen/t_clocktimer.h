@@ -16,4 +16,4 @@ class TClockTimerTool : public tool::TTool {
   int ClockMode = 1;  // 0 digital clock, 1 countdown timer
 };
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

@@ -1,6 +1,7 @@
 #include "tools/screen/t_config.h"
 
 #include "resources/stock_icons.h"
+#include "text/A_translate.h"
 
 namespace tools::screen {
 
@@ -13,9 +14,9 @@ void TConfigTool::InitDefaults() {
   ShrinkMediaCenter = true;
   Instant = true;
   EndsActiveTool = true;
-  Description = "Display Configuration";
-  KindName = "Display Configuration";
-  ShortCaption = "Config";
+  Description = text::Translate("Display Configuration");
+  KindName = text::Translate("Display Configuration");
+  ShortCaption = text::Translate("Config");
   HelpName = "DspConfig";
   Configurable = false;
   RightClickEnds = false;
@@ -25,4 +26,4 @@ void TConfigTool::InitDefaults() {
   IconIndex = resources::tb_Configure;
 }
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

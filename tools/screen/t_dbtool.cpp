@@ -1,4 +1,5 @@
 #include "tools/screen/t_dbtool.h"
+#include "text/A_translate.h"
 
 namespace tools::screen {
 
@@ -11,9 +12,9 @@ void TDBTool::InitDefaults() {
   Instant = true;
   ShrinkMediaCenter = true;
   EndsActiveTool = true;
-  Description = "Drawingboard Tool";
-  KindName = "DB Tool";
-  ShortCaption = "DBTool";
+  Description = text::Translate("Drawingboard Tool");
+  KindName = text::Translate("DB Tool");
+  ShortCaption = text::Translate("DBTool");
   HelpName = "pen";
   HasOwnIcon = true;
   Configurable = false;
@@ -23,4 +24,4 @@ void TDBTool::InitDefaults() {
   WindowMode = 1;
 }
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

@@ -1,4 +1,5 @@
 #include "tools/screen/t_draw.h"
+#include "text/A_translate.h"
 
 namespace tools::screen {
 
@@ -11,8 +12,8 @@ void TDrawTool::InitDefaults() {
   ShrinkMediaCenter = true;
   Instant = false;
   EndsActiveTool = true;
-  PropertiesCaption = "Properties";
-  BaseKindName = "Pen/Highlighter";
+  PropertiesCaption = text::Translate("Properties");
+  BaseKindName = text::Translate("Pen/Highlighter");
   HelpName = "Pen";
   HasOwnIcon = true;
   UsesToolWindow = true;
@@ -23,4 +24,4 @@ void TDrawTool::InitDefaults() {
   PalettesOnArrowKeys(true);
 }
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

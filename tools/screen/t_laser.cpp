@@ -1,6 +1,7 @@
 #include "tools/screen/t_laser.h"
 
 #include "resources/stock_icons.h"
+#include "text/A_translate.h"
 
 namespace tools::screen {
 
@@ -11,9 +12,9 @@ tool::ToolPtr TLaserTool::Clone() const {
 
 void TLaserTool::InitDefaults() {
   TSpriteTool::InitDefaults();
-  Description = "Laser";
-  KindName = "Laser";
-  ShortCaption = "Laser";
+  Description = text::Translate("Laser");
+  KindName = text::Translate("Laser");
+  ShortCaption = text::Translate("Laser");
   HelpName = "Laser";
   Configurable = false;
   HasOwnIcon = false;
@@ -21,4 +22,4 @@ void TLaserTool::InitDefaults() {
   MenuIconIndex = resources::tb_Laser;
 }
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

@@ -13,4 +13,4 @@ class TLaserTool : public TSpriteTool {
   void InitDefaults() override;
 };
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

@@ -1,17 +1,23 @@
 #include "tools/screen/t_powershape.h"
 
-namespace tools::screen {
+#include "text/A_translate.h"
 
-tool::ToolPtr TPowerShapeTool::Clone() const {
-  tool::ToolPtr copy = tool::MakeTool<TPowerShapeTool>();
-  return copy;
-}
+namespace tools::screen {
 
 void TPowerShapeTool::InitDefaults() {
   TShapeWindowTool::InitDefaults();
-  KindName = "Powershape";
-  PropertiesCaption = "Powershape Properties";
+  ShapeVariant = VariantPowershape;
+  KindName = text::Translate("Powershape");
+  PropertiesCaption = KindName + " " + text::Translate("Properties");
   HelpName = "Powershape";
+  MenuIconIndex = 0;
+  ShapeFillMode = FillOpaque;
+  ShapeFillColor = 0x0000FF;
+  ShapeBorderWidth = 1;
+  ShapeBorderColor = 0x000000;
+  PowerShapeIndex = 22;  // "Sun"
+  KeepImage = false;
+  // The shape type stays the base's circle: the frame is kept square.
 }
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

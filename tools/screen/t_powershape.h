@@ -1,6 +1,4 @@
-// TPowerShapeTool: a pointer drawn from the slide-show shapes.
-// Its identity is all it has yet: its settings, properties dialog and
-// behaviour arrive with the shape and spotlight tools.
+// TPowerShapeTool: the Powershape: a dotted frame with a slide-show AutoShape's icon marks where a click adds that AutoShape to the running slide.
 #pragma once
 #include "tools/screen/t_shapewindow.h"
 
@@ -9,8 +7,8 @@ namespace tools::screen {
 class TPowerShapeTool : public TShapeWindowTool {
  public:
   std::string_view ClassName() const override { return "TPowerShapeTool"; }
-  tool::ToolPtr Clone() const override;
+  void ApplySettings() override { ApplyVariant(VariantPowershape); }
   void InitDefaults() override;
 };
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

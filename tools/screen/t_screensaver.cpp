@@ -1,6 +1,7 @@
 #include "tools/screen/t_screensaver.h"
 
 #include "resources/stock_icons.h"
+#include "text/A_translate.h"
 
 namespace tools::screen {
 
@@ -12,13 +13,13 @@ tool::ToolPtr TScreenSaverTool::Clone() const {
 void TScreenSaverTool::InitDefaults() {
   Instant = true;
   EndsActiveTool = true;
-  Description = "ScreenSaver";
-  KindName = "ScreenSaver";
-  ShortCaption = "Screen";
-  PropertiesCaption = "ScreenSaver Properties";
+  Description = text::Translate("ScreenSaver");
+  KindName = text::Translate("ScreenSaver");
+  ShortCaption = text::Translate("Screen");
+  PropertiesCaption = text::Translate("ScreenSaver Properties");
   HelpName = "Scrnsavr";
   AllowedEvents[8] = false;  // swipes and shakes 3020..3081
   IconIndex = resources::tb_ScreenSaver;
 }
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

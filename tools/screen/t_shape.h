@@ -1,6 +1,4 @@
-// TShapeTool: a geometric pointer shape.
-// Its identity is all it has yet: its settings, properties dialog and
-// behaviour arrive with the shape and spotlight tools.
+// TShapeTool: the geometric pointer: a filled or outlined shape (an arrow by default) that moves over the screen and is stamped with a click.
 #pragma once
 #include "tools/screen/t_shapewindow.h"
 
@@ -9,8 +7,8 @@ namespace tools::screen {
 class TShapeTool : public TShapeWindowTool {
  public:
   std::string_view ClassName() const override { return "TShapeTool"; }
-  tool::ToolPtr Clone() const override;
+  void ApplySettings() override { ApplyVariant(VariantPointer); }
   void InitDefaults() override;
 };
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

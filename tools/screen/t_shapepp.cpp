@@ -1,17 +1,23 @@
 #include "tools/screen/t_shapepp.h"
 
-namespace tools::screen {
+#include "text/A_translate.h"
+#include "tools/screen/shape_geometry.h"
 
-tool::ToolPtr TShapeppTool::Clone() const {
-  tool::ToolPtr copy = tool::MakeTool<TShapeppTool>();
-  return copy;
-}
+namespace tools::screen {
 
 void TShapeppTool::InitDefaults() {
   TShapeWindowTool::InitDefaults();
-  KindName = "Powerpointer";
-  PropertiesCaption = "Powerpointer Properties";
+  ShapeVariant = VariantPowerpointer;
+  KindName = text::Translate("Powerpointer");
+  PropertiesCaption = KindName + " " + text::Translate("Properties");
   HelpName = "PowerPointer";
+  MenuIconIndex = 0;
+  ShapeType = ShapeRightArrow;
+  ShapeFillMode = FillOpaque;
+  ShapeFillColor = 0x0040BF;
+  ShapeBorderWidth = 1;
+  ShapeBorderColor = 0x000000;
+  KeepImage = false;
 }
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

@@ -1,6 +1,4 @@
-// TShapeppTool: a shape pointer in slide-show colours.
-// Its identity is all it has yet: its settings, properties dialog and
-// behaviour arrive with the shape and spotlight tools.
+// TShapeppTool: the Powerpointer: a geometric pointer whose stamps are also added to the running slide.
 #pragma once
 #include "tools/screen/t_shapewindow.h"
 
@@ -9,8 +7,8 @@ namespace tools::screen {
 class TShapeppTool : public TShapeWindowTool {
  public:
   std::string_view ClassName() const override { return "TShapeppTool"; }
-  tool::ToolPtr Clone() const override;
+  void ApplySettings() override { ApplyVariant(VariantPowerpointer); }
   void InitDefaults() override;
 };
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

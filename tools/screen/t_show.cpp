@@ -17,4 +17,4 @@ void TShowTool::InitDefaults() {
   AllowedEvents[15] = true;  // pictures may sit on drawing-board pages
 }
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

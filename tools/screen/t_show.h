@@ -11,4 +11,4 @@ class TShowTool : public tool::TTool {
   void InitDefaults() override;
 };
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

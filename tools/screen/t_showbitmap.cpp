@@ -1,6 +1,7 @@
 #include "tools/screen/t_showbitmap.h"
 
 #include "resources/stock_icons.h"
+#include "text/A_translate.h"
 
 namespace tools::screen {
 
@@ -11,12 +12,12 @@ tool::ToolPtr TShowBitmapTool::Clone() const {
 
 void TShowBitmapTool::InitDefaults() {
   TShowTool::InitDefaults();
-  Description = "Display Image";
-  KindName = "Display Image";
-  ShortCaption = "Image";
-  PropertiesCaption = "Image Properties";
+  Description = text::Translate("Display Image");
+  KindName = text::Translate("Display Image");
+  ShortCaption = text::Translate("Image");
+  PropertiesCaption = text::Translate("Image Properties");
   HelpName = "DImage";
   IconIndex = resources::tb_BMP;
 }
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

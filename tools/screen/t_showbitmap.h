@@ -13,4 +13,4 @@ class TShowBitmapTool : public TShowTool {
   void InitDefaults() override;
 };
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

@@ -1,6 +1,7 @@
 #include "tools/screen/t_showvideo.h"
 
 #include "resources/stock_icons.h"
+#include "text/A_translate.h"
 
 namespace tools::screen {
 
@@ -11,12 +12,12 @@ tool::ToolPtr TShowVideoTool::Clone() const {
 
 void TShowVideoTool::InitDefaults() {
   TShowTool::InitDefaults();
-  Description = "Play Movie";
-  KindName = "Play Movie";
-  ShortCaption = "Play Movie";
-  PropertiesCaption = "Movie Properties";
+  Description = text::Translate("Play Movie");
+  KindName = text::Translate("Play Movie");
+  ShortCaption = text::Translate("Play Movie");
+  PropertiesCaption = text::Translate("Movie Properties");
   HelpName = "Movie";
   IconIndex = resources::tb_Video;
 }
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

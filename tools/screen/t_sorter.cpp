@@ -1,6 +1,7 @@
 #include "tools/screen/t_sorter.h"
 
 #include "resources/stock_icons.h"
+#include "text/A_translate.h"
 
 namespace tools::screen {
 
@@ -11,9 +12,9 @@ tool::ToolPtr TSorterTool::Clone() const {
 
 void TSorterTool::InitDefaults() {
   Instant = true;
-  Description = "Display Page Sorter";
-  KindName = "Display Page Sorter";
-  ShortCaption = "Sorter";
+  Description = text::Translate("Display Page Sorter");
+  KindName = text::Translate("Display Page Sorter");
+  ShortCaption = text::Translate("Sorter");
   Configurable = false;
   RightClickEnds = false;
   EscEnds = false;
@@ -21,4 +22,4 @@ void TSorterTool::InitDefaults() {
   IconIndex = resources::tb_Pen;
 }
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

@@ -1,6 +1,7 @@
 #include "tools/screen/t_sprite.h"
 
 #include "resources/stock_icons.h"
+#include "text/A_translate.h"
 
 namespace tools::screen {
 
@@ -13,10 +14,10 @@ void TSpriteTool::InitDefaults() {
   ShrinkMediaCenter = true;
   Instant = false;
   EndsActiveTool = true;
-  Description = "Clipart Pointer";
-  KindName = "Clipart Pointers";
-  ShortCaption = "Clipart";
-  PropertiesCaption = "Clipart Pointer Properties";
+  Description = text::Translate("Clipart Pointer");
+  KindName = text::Translate("Clipart Pointers");
+  ShortCaption = text::Translate("Clipart");
+  PropertiesCaption = text::Translate("Clipart Pointer Properties");
   HelpName = "Clipart";
   HasOwnIcon = true;
   MenuIconIndex = resources::tb_Sprite;
@@ -27,4 +28,4 @@ void TSpriteTool::InitDefaults() {
   WarnsVideoFreeze = true;
 }
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

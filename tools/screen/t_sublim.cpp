@@ -1,6 +1,7 @@
 #include "tools/screen/t_sublim.h"
 
 #include "resources/stock_icons.h"
+#include "text/A_translate.h"
 
 namespace tools::screen {
 
@@ -13,14 +14,14 @@ void TSublimTool::InitDefaults() {
   ShrinkMediaCenter = true;
   Instant = true;
   EndsActiveTool = true;
-  Description = "Subliminal Message";
-  KindName = "Subliminal Message";
-  ShortCaption = "Sub. Msg";
-  PropertiesCaption = "Subliminal Message Properties";
+  Description = text::Translate("Subliminal Message");
+  KindName = text::Translate("Subliminal Message");
+  ShortCaption = text::Translate("Sub. Msg");
+  PropertiesCaption = text::Translate("Subliminal Message Properties");
   HelpName = "Sublim";
   UsesToolWindow = false;
   CursorId = 15;
   IconIndex = resources::tb_Sublim;
 }
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

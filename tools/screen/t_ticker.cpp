@@ -1,6 +1,7 @@
 #include "tools/screen/t_ticker.h"
 
 #include "resources/stock_icons.h"
+#include "text/A_translate.h"
 
 namespace tools::screen {
 
@@ -13,10 +14,10 @@ void TTickerTool::InitDefaults() {
   ShrinkMediaCenter = true;
   Instant = false;
   EndsActiveTool = true;
-  Description = "Ticker Tape";
-  KindName = "Ticker Tape";
-  ShortCaption = "Ticker";
-  PropertiesCaption = "Ticker Tape Properties";
+  Description = text::Translate("Ticker Tape");
+  KindName = text::Translate("Ticker Tape");
+  ShortCaption = text::Translate("Ticker");
+  PropertiesCaption = text::Translate("Ticker Tape Properties");
   HelpName = "Ticker";
   UsesToolWindow = true;
   CloseMode = 1;
@@ -26,4 +27,4 @@ void TTickerTool::InitDefaults() {
   WarnsVideoFreeze = true;
 }
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

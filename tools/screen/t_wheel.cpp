@@ -1,6 +1,7 @@
 #include "tools/screen/t_wheel.h"
 
 #include "resources/stock_icons.h"
+#include "text/A_translate.h"
 
 namespace tools::screen {
 
@@ -14,10 +15,10 @@ void TWheelTool::InitDefaults() {
   CapturesMouse = true;
   EndsActiveTool = true;
   HoldToRun = true;
-  Description = "Wheel";
-  KindName = "Wheel";
-  ShortCaption = "Wheel";
-  PropertiesCaption = "Wheel Properties";
+  Description = text::Translate("Wheel");
+  KindName = text::Translate("Wheel");
+  ShortCaption = text::Translate("Wheel");
+  PropertiesCaption = text::Translate("Wheel Properties");
   HelpName = "Wheel";
   Configurable = true;
   RightClickEnds = false;
@@ -27,4 +28,4 @@ void TWheelTool::InitDefaults() {
   IconIndex = resources::tb_UpDownArrow;
 }
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

@@ -13,4 +13,4 @@ class TWheelTool : public tool::TTool {
   void InitDefaults() override;
 };
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

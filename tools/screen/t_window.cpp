@@ -1,20 +1,23 @@
 #include "tools/screen/t_window.h"
 
 #include "resources/stock_icons.h"
+#include "text/A_translate.h"
+#include "tools/screen/shape_geometry.h"
 
 namespace tools::screen {
 
-tool::ToolPtr TWindowTool::Clone() const {
-  tool::ToolPtr copy = tool::MakeTool<TWindowTool>();
-  return copy;
-}
-
 void TWindowTool::InitDefaults() {
   TShapeWindowTool::InitDefaults();
-  KindName = "Spotlight";
-  PropertiesCaption = "Spotlight Properties";
+  ShapeVariant = VariantSpotlight;
+  KindName = text::Translate("Spotlight");
+  PropertiesCaption = text::Translate("Spotlight Properties");
   HelpName = "Spotlite";
   MenuIconIndex = resources::tb_Spotlight;
+  ShapeType = ShapeEllipse;
+  ShapeFillMode = FillSemiTransparent;
+  ShapeFillColor = 0x000000;
+  ShapeBorderWidth = 1;
+  ShapeBorderColor = 0x000000;
 }
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

@@ -1,6 +1,4 @@
-// TWindowTool: a spotlight that follows the mouse.
-// Its identity is all it has yet: its settings, properties dialog and
-// behaviour arrive with the shape and spotlight tools.
+// TWindowTool: a spotlight that follows the mouse: the screen is veiled or covered everywhere but inside the shape.
 #pragma once
 #include "tools/screen/t_shapewindow.h"
 
@@ -9,8 +7,8 @@ namespace tools::screen {
 class TWindowTool : public TShapeWindowTool {
  public:
   std::string_view ClassName() const override { return "TWindowTool"; }
-  tool::ToolPtr Clone() const override;
+  void ApplySettings() override { ApplyVariant(VariantSpotlight); }
   void InitDefaults() override;
 };
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

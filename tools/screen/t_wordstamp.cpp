@@ -1,6 +1,7 @@
 #include "tools/screen/t_wordstamp.h"
 
 #include "resources/stock_icons.h"
+#include "text/A_translate.h"
 
 namespace tools::screen {
 
@@ -15,10 +16,10 @@ void TWordStampTool::InitDefaults() {
   ShrinkMediaCenter = true;
   Instant = false;
   EndsActiveTool = true;
-  Description = "Text Stamp";
-  KindName = "Text Stamp";
-  ShortCaption = "Text Stamp";
-  PropertiesCaption = "Text Stamp Properties";
+  Description = text::Translate("Text Stamp");
+  KindName = text::Translate("Text Stamp");
+  ShortCaption = text::Translate("Text Stamp");
+  PropertiesCaption = text::Translate("Text Stamp Properties");
   HelpName = "TextStamp";
   UsesToolWindow = true;
   BufferCount = 0;
@@ -29,4 +30,26 @@ void TWordStampTool::InitDefaults() {
   WarnsVideoFreeze = true;
 }
 
-}  // namespace tools::screen::screen::screen::screen
+void TWordStampTool::ApplySettings() {
+  IconIndex = PowerText ? resources::tb_Powerpoint_Text : resources::tb_Wordstamp;
+}
+
+// As PowerText the stamp is a kind of its own, with its own help.
+void TWordStampTool::UpdateDescription() {
+  if (PowerText) {
+    Description = KindName = BaseKindName = text::Translate("PowerText");
+    PropertiesCaption = text::Translate("PowerText Properties");
+    HelpName = "PowerText";
+  } else {
+    Description = KindName = ShortCaption = text::Translate("Text Stamp");
+    PropertiesCaption = text::Translate("Text Stamp Properties");
+    HelpName = "TextStamp";
+  }
+}
+
+void TWordStampTool::RegisterTexts() {
+  for (const char* word : {"Text Stamp", "Text Stamp Properties", "PowerText", "PowerText Properties"})
+    text::Translate(word);
+}
+
+}  // namespace tools::screen

@@ -11,8 +11,11 @@ class TWordStampTool : public tool::TTool {
   std::string_view ClassName() const override { return "TWordStampTool"; }
   tool::ToolPtr Clone() const override;
   void InitDefaults() override;
+  void ApplySettings() override;
+  void UpdateDescription() override;
+  void RegisterTexts() override;
 
   bool PowerText = false;  // the text also goes onto the slide
 };
 
-}  // namespace tools::screen::screen::screen::screen
+}  // namespace tools::screen

@@ -1,22 +1,26 @@
 #include "tools/slideshow/t_ppblack.h"
 
 #include "resources/stock_icons.h"
+#include "text/A_translate.h"
+#include "tools/common/key_sender.h"
 
 namespace tools::slideshow {
 
-tool::ToolPtr TPPBlackTool::Clone() const {
-  tool::ToolPtr copy = tool::MakeTool<TPPBlackTool>();
-  return copy;
-}
+tool::ToolPtr TPPBlackTool::Clone() const { return tool::MakeTool<TPPBlackTool>(); }
 
 void TPPBlackTool::InitDefaults() {
   Instant = true;
   EndsActiveTool = true;
-  Description = "Black Screen";
-  KindName = "Black Screen";
-  ShortCaption = "Black";
+  Description = text::Translate("Black Screen");
+  KindName = Description;
+  ShortCaption = text::Translate("Black");
   HelpName = "PPBlack";
+  Configurable = false;
+  RightClickEnds = false;
+  EscEnds = false;
   IconIndex = resources::tb_Powerpoint_Black;
 }
 
-}  // namespace tools::slideshow::slideshow::slideshow::slideshow
+void TPPBlackTool::Execute() { common::SendKeyCombination(TargetWindow, 0, 'B', 0); }
+
+}  // namespace tools::slideshow

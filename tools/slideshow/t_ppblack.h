@@ -1,6 +1,4 @@
-// TPPBlackTool: the slide-show command "Black Screen".
-// Its identity is all it has yet: its settings, properties dialog and
-// behaviour arrive with the slide-show tracking and commands.
+// TPPBlackTool: blacks out the running slide show (its B key), and back.
 #pragma once
 #include "tool/T_tool.h"
 
@@ -11,6 +9,7 @@ class TPPBlackTool : public tool::TTool {
   std::string_view ClassName() const override { return "TPPBlackTool"; }
   tool::ToolPtr Clone() const override;
   void InitDefaults() override;
+  void Execute() override;
 };
 
-}  // namespace tools::slideshow::slideshow::slideshow::slideshow
+}  // namespace tools::slideshow

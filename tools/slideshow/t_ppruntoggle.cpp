@@ -1,22 +1,26 @@
 #include "tools/slideshow/t_ppruntoggle.h"
 
 #include "resources/stock_icons.h"
+#include "text/A_translate.h"
+#include "tools/common/slide_show.h"
 
 namespace tools::slideshow {
 
-tool::ToolPtr TPPRunToggleTool::Clone() const {
-  tool::ToolPtr copy = tool::MakeTool<TPPRunToggleTool>();
-  return copy;
-}
+tool::ToolPtr TPPRunToggleTool::Clone() const { return tool::MakeTool<TPPRunToggleTool>(); }
 
 void TPPRunToggleTool::InitDefaults() {
   Instant = true;
   EndsActiveTool = true;
-  Description = "Start-Stop Slideshow";
-  KindName = "Start-Stop Slideshow";
-  ShortCaption = "Start-Stop";
+  Description = text::Translate("Start-Stop Slideshow");
+  KindName = Description;
+  ShortCaption = text::Translate("Start-Stop");
   HelpName = "PPRunToggle";
+  Configurable = false;
+  RightClickEnds = false;
+  EscEnds = false;
   IconIndex = resources::tb_Powerpoint_RunToggle;
 }
 
-}  // namespace tools::slideshow::slideshow::slideshow::slideshow
+void TPPRunToggleTool::Execute() { common::ToggleRunning(); }
+
+}  // namespace tools::slideshow

@@ -1,6 +1,5 @@
-// TPPRunToggleTool: the slide-show command "Start-Stop Slideshow".
-// Its identity is all it has yet: its settings, properties dialog and
-// behaviour arrive with the slide-show tracking and commands.
+// TPPRunToggleTool: ends the running slide show, or starts the show of the
+// presentation open in the slide-show application.
 #pragma once
 #include "tool/T_tool.h"
 
@@ -11,6 +10,7 @@ class TPPRunToggleTool : public tool::TTool {
   std::string_view ClassName() const override { return "TPPRunToggleTool"; }
   tool::ToolPtr Clone() const override;
   void InitDefaults() override;
+  void Execute() override;
 };
 
-}  // namespace tools::slideshow::slideshow::slideshow::slideshow
+}  // namespace tools::slideshow

@@ -1,22 +1,26 @@
 #include "tools/slideshow/t_ppwhite.h"
 
 #include "resources/stock_icons.h"
+#include "text/A_translate.h"
+#include "tools/common/key_sender.h"
 
 namespace tools::slideshow {
 
-tool::ToolPtr TPPWhiteTool::Clone() const {
-  tool::ToolPtr copy = tool::MakeTool<TPPWhiteTool>();
-  return copy;
-}
+tool::ToolPtr TPPWhiteTool::Clone() const { return tool::MakeTool<TPPWhiteTool>(); }
 
 void TPPWhiteTool::InitDefaults() {
   Instant = true;
   EndsActiveTool = true;
-  Description = "White Screen";
-  KindName = "White Screen";
-  ShortCaption = "White";
+  Description = text::Translate("White Screen");
+  KindName = Description;
+  ShortCaption = text::Translate("White");
   HelpName = "PPWhite";
+  Configurable = false;
+  RightClickEnds = false;
+  EscEnds = false;
   IconIndex = resources::tb_Powerpoint_White;
 }
 
-}  // namespace tools::slideshow::slideshow::slideshow::slideshow
+void TPPWhiteTool::Execute() { common::SendKeyCombination(TargetWindow, 0, 'W', 0); }
+
+}  // namespace tools::slideshow

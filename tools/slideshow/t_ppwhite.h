@@ -1,6 +1,4 @@
-// TPPWhiteTool: the slide-show command "White Screen".
-// Its identity is all it has yet: its settings, properties dialog and
-// behaviour arrive with the slide-show tracking and commands.
+// TPPWhiteTool: whitens the running slide show (its W key), and back.
 #pragma once
 #include "tool/T_tool.h"
 
@@ -11,6 +9,7 @@ class TPPWhiteTool : public tool::TTool {
   std::string_view ClassName() const override { return "TPPWhiteTool"; }
   tool::ToolPtr Clone() const override;
   void InitDefaults() override;
+  void Execute() override;
 };
 
-}  // namespace tools::slideshow::slideshow::slideshow::slideshow
+}  // namespace tools::slideshow

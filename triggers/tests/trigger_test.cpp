@@ -141,8 +141,9 @@ TEST_F(TriggerTableTest, ToolAllowedForFollowsTheClassEdges) {
   ToolPtr picture = Make("TShowBitmapTool");  // may sit on drawing-board pages
   for (auto [code, allowed] : {AllowedCase{4999, true}, {5000, true}, {5999, true}, {6000, true}})
     EXPECT_EQ(ToolAllowedFor(code, *picture), allowed) << code;
-  ToolPtr toolbar = Make("TTabBarTool");  // a toolbar cannot sit on a toolbar button
-  for (auto [code, allowed] : {AllowedCase{6560, true}, {6561, false}, {7121, false}, {62560, false}, {62561, true}})
+  ToolPtr toolbar = Make("TTabBarTool");  // nor on a toolbar button, nor on the codes just below them
+  for (auto [code, allowed] : {AllowedCase{5999, false}, {6000, false}, {6560, false}, {6561, false}, {7121, false},
+                               {62560, false}, {62561, true}, {104, true}, {3020, true}})
     EXPECT_EQ(ToolAllowedFor(code, *toolbar), allowed) << code;
   ToolPtr click = Make("TMouseCommandTool");  // device buttons and slide events only
   for (auto [code, allowed] : {AllowedCase{104, true}, {4201, true}, {3001, false}, {3100, false}, {4800, false}, {6561, false}})
@@ -224,6 +225,11 @@ TEST_F(TriggerTableTest, InsertInGroupRefusesAFullGroupAndTouchesNothing) {
   EXPECT_EQ(TriggerAt(7120)->Tool->Id(), last);
   EXPECT_FALSE(TriggerAt(7121)) << "nothing spills into the next toolbar";
   EXPECT_EQ(tool::FindTool(extraId), nullptr);
+  // One free code is room enough: the group fills to its last code.
+  DeleteTrigger(7120);
+  EXPECT_TRUE(InsertInGroup(6600, Named("z")));
+  ASSERT_TRUE(TriggerAt(7120) && TriggerAt(7120)->Tool);
+  EXPECT_FALSE(TriggerAt(7121));
 
   Bind(62561, Make("TZoomTool"));  // the one-code group
   EXPECT_FALSE(InsertInGroup(62561, Named("y")));
@@ -267,6 +273,36 @@ TEST_F(ProfileTriggersTest, SaveWritesAscendingCodesAndSkipsEmptyPlaceholders) {
   EXPECT_TRUE(ini.ReadBool("3_CU", false));
   EXPECT_FALSE(ini.ValueExists("3__#T")) << "a trigger without a tool has no tool keys";
   EXPECT_FALSE(ini.ValueExists("4_ID"));
+}
+
+// Save, clear and free walk only the codes that hold a trigger: every way a
+// trigger comes and goes must keep that walk true.
+TEST_F(ProfileTriggersTest, SaveClearAndFreeSeeEveryTriggerThatCameAndWent) {
+  Bind(62561, Make("TZoomTool"));
+  Bind(200, Make("TPenTool"));
+  GetOrCreateTrigger(1);
+  DeleteTrigger(200);
+  Bind(200, Make("TClearTool"));  // made again after it was deleted
+  ASSERT_TRUE(InsertInGroup(6561, Make("TPenTool")));
+  store::TXRLIniFile ini = store::TXRLIniFile::FromText("p.kvx", Saved());
+  ini.Section = "Triggers";
+  std::vector<int> codes;
+  for (int n = 0; ini.ValueExists(std::to_string(n) + "_ID"); ++n)
+    codes.push_back(ini.ReadInteger(std::to_string(n) + "_ID", 0));
+  EXPECT_EQ(codes, (std::vector<int>{1, 200, 6561, 62561}));
+  EXPECT_EQ(ini.ReadString("1__#T", ""), "TClearTool");
+
+  ClearTriggerTable();
+  EXPECT_FALSE(TriggerAt(200) || TriggerAt(62561));
+  Bind(5000, Make("TPenTool"));
+  ini = store::TXRLIniFile::FromText("p.kvx", Saved());
+  ini.Section = "Trigger Count";
+  EXPECT_EQ(ini.ReadInteger("TriggerCount", -1), 1);
+  DeleteAllTriggers();
+  EXPECT_FALSE(TriggerAt(5000));
+  ini = store::TXRLIniFile::FromText("p.kvx", Saved());
+  ini.Section = "Trigger Count";
+  EXPECT_EQ(ini.ReadInteger("TriggerCount", -1), 0);
 }
 
 std::string Profile(std::initializer_list<const char*> lines, int count) {

@@ -12,9 +12,14 @@ namespace {
 
 std::FILE* recordLog = nullptr;
 
-void Record(UINT msg, WPARAM wParam, POINT pt) {
+void Record(UINT msg, WPARAM wParam, LPARAM lParam, POINT pt) {
   if (!recordLog) return;
-  std::fprintf(recordLog, "%04X %04llX %ld %ld\n", msg, static_cast<unsigned long long>(wParam), pt.x, pt.y);
+  // Key messages also show the scan code their lParam carries.
+  if (msg >= WM_KEYFIRST && msg <= WM_KEYLAST)
+    std::fprintf(recordLog, "%04X %04llX %ld %ld sc %02X\n", msg, static_cast<unsigned long long>(wParam), pt.x, pt.y,
+                 static_cast<unsigned>((lParam >> 16) & 0xFF));
+  else
+    std::fprintf(recordLog, "%04X %04llX %ld %ld\n", msg, static_cast<unsigned long long>(wParam), pt.x, pt.y);
   // The harness reads the log while the window runs.
   std::fflush(recordLog);
 }
@@ -30,7 +35,7 @@ LRESULT CALLBACK RecordingProc(HWND w, UINT msg, WPARAM wParam, LPARAM lParam) {
       // Sent, not queued: DefWindowProc makes it from a right release that
       // reached the window, so it is evidence of that release too.
       POINT pt{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-      Record(msg, wParam, pt);
+      Record(msg, wParam, 0, pt);
       return 0;
     }
     case WM_DESTROY:
@@ -85,7 +90,7 @@ bool RunRecordingWindow(const std::string& className, platform::Rect bounds, con
         break;
       }
       // Logged as the queue hands it over, that is after every hook let it pass.
-      if (IsInputMessage(m.message)) Record(m.message, m.wParam, m.pt);
+      if (IsInputMessage(m.message)) Record(m.message, m.wParam, m.lParam, m.pt);
       TranslateMessage(&m);
       DispatchMessageA(&m);
     }
@@ -129,6 +134,11 @@ std::vector<std::uint32_t> CaptureScreen(platform::Rect area) {
   return pixels;
 }
 
+// The baseline: what any hook procedure costs the system's way of calling it.
+LRESULT CALLBACK NoopMouseProc(int code, WPARAM wParam, LPARAM lParam) {
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 MouseProcTiming TimeMouseProc(const std::string& libraryPath, const std::string& blockName, std::uint32_t calls,
                               platform::Point a, platform::Point b) {
   MouseProcTiming t;
@@ -140,45 +150,98 @@ MouseProcTiming TimeMouseProc(const std::string& libraryPath, const std::string&
     return t;
   }
   t.loaded = true;
+  // Through a volatile pointer, as the system calls a hook: not inlined away.
+  HOOKPROC volatile noop = NoopMouseProc;
   MOUSEHOOKSTRUCT at[2]{};
   at[0].pt = POINT{a.x, a.y};
   at[1].pt = POINT{b.x, b.y};
   for (auto& s : at) s.hwnd = WindowFromPoint(s.pt);
   LARGE_INTEGER freq, start, end;
   QueryPerformanceFrequency(&freq);
-  auto seconds = [&] { return static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(freq.QuadPart); };
+  auto ticks = [&] { return static_cast<double>(end.QuadPart - start.QuadPart); };
 
   // A warm-up, so that the first mapping of the block is not counted.
-  for (int i = 0; i < 100; ++i) proc(HC_ACTION, WM_MOUSEMOVE, reinterpret_cast<LPARAM>(&at[i & 1]));
-  // Each loop stops early once it has run for the budget, so that a slow
-  // machine bounds the harness's time rather than the figure's precision.
-  const LONGLONG budget = freq.QuadPart * 2;
-  std::uint32_t n = 0;
-  QueryPerformanceCounter(&start);
-  for (; n < calls; ++n) {
-    proc(HC_ACTION, WM_MOUSEMOVE, reinterpret_cast<LPARAM>(&at[n & 1]));
-    if ((n & 63) == 63) {
-      QueryPerformanceCounter(&end);
-      if (end.QuadPart - start.QuadPart > budget) break;
-    }
+  for (int i = 0; i < 100; ++i) {
+    proc(HC_ACTION, WM_MOUSEMOVE, reinterpret_cast<LPARAM>(&at[i & 1]));
+    noop(HC_ACTION, WM_MOUSEMOVE, reinterpret_cast<LPARAM>(&at[i & 1]));
   }
-  QueryPerformanceCounter(&end);
-  t.calls = n < calls ? n + 1 : n;
-  t.nsPerCall = seconds() * 1e9 / t.calls;
+  // Rounds of 256 calls of each (and of WindowFromPoint alone) in turn, until the calls are done or four
+  // seconds have gone, so that a slow machine bounds the harness's time
+  // rather than the figures' precision.
+  const double budget = static_cast<double>(freq.QuadPart) * 4;
+  constexpr std::uint32_t Round = 256;
+  double procTicks = 0, noopTicks = 0, lookupTicks = 0;
+  std::uint32_t n = 0;
+  while (n < calls && procTicks + noopTicks + lookupTicks < budget) {
+    QueryPerformanceCounter(&start);
+    for (std::uint32_t i = 0; i < Round; ++i) proc(HC_ACTION, WM_MOUSEMOVE, reinterpret_cast<LPARAM>(&at[i & 1]));
+    QueryPerformanceCounter(&end);
+    procTicks += ticks();
+    QueryPerformanceCounter(&start);
+    for (std::uint32_t i = 0; i < Round; ++i) noop(HC_ACTION, WM_MOUSEMOVE, reinterpret_cast<LPARAM>(&at[i & 1]));
+    QueryPerformanceCounter(&end);
+    noopTicks += ticks();
+    QueryPerformanceCounter(&start);
+    for (std::uint32_t i = 0; i < Round; ++i) WindowFromPoint(at[i & 1].pt);
+    QueryPerformanceCounter(&end);
+    lookupTicks += ticks();
+    n += Round;
+  }
+  t.calls = n;
+  const double nsPerTick = 1e9 / static_cast<double>(freq.QuadPart);
+  t.nsPerCall = procTicks * nsPerTick / n;
+  t.nsPerNoopCall = noopTicks * nsPerTick / n;
+  t.nsPerWindowLookup = lookupTicks * nsPerTick / n;
 
-  n = 0;
+  std::uint32_t mapped = 0;
   QueryPerformanceCounter(&start);
-  for (; n < t.calls; ++n) {
+  for (; mapped < n; ++mapped) {
     HANDLE h = OpenFileMappingA(FILE_MAP_ALL_ACCESS, FALSE, blockName.c_str());
     if (!h) continue;
     // The view the hook procedures map: the block's 4060 bytes.
     if (void* v = MapViewOfFile(h, FILE_MAP_ALL_ACCESS, 0, 0, 4060)) UnmapViewOfFile(v);
     CloseHandle(h);
+    if ((mapped & 63) == 63) {
+      QueryPerformanceCounter(&end);
+      if (ticks() > budget / 2) {
+        ++mapped;
+        break;
+      }
+    }
   }
   QueryPerformanceCounter(&end);
-  t.nsPerMapping = seconds() * 1e9 / t.calls;
+  t.nsPerMapping = ticks() * nsPerTick / mapped;
   FreeLibrary(lib);
   return t;
+}
+
+std::optional<WindowPlace> PlaceOfWindow(const std::string& className) {
+  HWND w = FindWindowA(className.c_str(), nullptr);
+  if (!w) return std::nullopt;
+  RECT r{};
+  GetWindowRect(w, &r);
+  WindowPlace place;
+  place.bounds = {r.left, r.top, r.right, r.bottom};
+  place.visible = IsWindowVisible(w) != 0;
+  place.topmost = (GetWindowLongA(w, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+  return place;
+}
+
+}  // namespace inspect
+
+namespace inspect {
+
+std::optional<std::string> ClipboardText() {
+  for (int attempt = 0; attempt < 10 && !OpenClipboard(nullptr); ++attempt) Sleep(50);
+  std::optional<std::string> out;
+  if (HANDLE h = GetClipboardData(CF_TEXT)) {
+    if (const char* p = static_cast<const char*>(GlobalLock(h))) {
+      out = std::string(p);
+      GlobalUnlock(h);
+    }
+  }
+  CloseClipboard();
+  return out;
 }
 
 }  // namespace inspect

@@ -40,4 +40,16 @@ std::optional<ResourceImage> LoadProgramResource(const std::string& programPath,
   return result;
 }
 
+std::optional<std::string> ProgramManifest(const std::string& programPath) {
+  HMODULE module = LoadLibraryExA(programPath.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  if (!module) return std::nullopt;
+  std::optional<std::string> text;
+  if (HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24)))
+    if (HGLOBAL loaded = LoadResource(module, found))
+      if (const void* bytes = LockResource(loaded))
+        text = std::string(static_cast<const char*>(bytes), SizeofResource(module, found));
+  FreeLibrary(module);
+  return text;
+}
+
 }  // namespace inspect

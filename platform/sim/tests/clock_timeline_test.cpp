@@ -37,25 +37,71 @@ TEST(VirtualClock, StandsStillUntilSomethingAdvancesIt) {
   EXPECT_DOUBLE_EQ(d.main.LocalNow(), 46000.25);
 
   // Every way of letting time pass moves the one clock all processes read.
+  // A sleep and a wait end on a clock interrupt, so at least their time and
+  // less than one interrupt (15.625 ms) more.
   struct Step {
     const char* how;
     std::function<void()> advance;
-    std::uint64_t elapsed;
+    std::uint64_t atLeast;
+    bool onAnInterrupt;
   } steps[] = {
-      {"Sleep", [&] { d.main.Sleep(40); }, 40},
-      {"WaitProcessingMessages", [&] { d.other.WaitProcessingMessages(60); }, 100},
-      {"AdvanceBy", [&] { d.desk.AdvanceBy(250); }, 350},
-      {"AdvanceTo", [&] { d.desk.AdvanceTo(1000); }, 1000},
+      {"Sleep", [&] { d.main.Sleep(40); }, 40, true},
+      {"WaitProcessingMessages", [&] { d.other.WaitProcessingMessages(60); }, 60, true},
+      {"AdvanceBy", [&] { d.desk.AdvanceBy(250); }, 250, false},
+      {"AdvanceTo", [&] { d.desk.AdvanceTo(1000); }, 0, false},
   };
   for (const auto& s : steps) {
     SCOPED_TRACE(s.how);
+    const std::uint64_t before = d.desk.Elapsed();
     s.advance();
-    EXPECT_EQ(d.desk.Elapsed(), s.elapsed);
-    EXPECT_EQ(d.main.TickCount(), 5000u + s.elapsed);
-    EXPECT_EQ(d.other.TickCount(), 5000u + s.elapsed);
-    EXPECT_DOUBLE_EQ(d.other.LocalNow(), 46000.25 + static_cast<double>(s.elapsed) / 86400000.0);
+    const std::uint64_t took = d.desk.Elapsed() - before;
+    EXPECT_GE(took, s.atLeast);
+    if (s.onAnInterrupt) EXPECT_LT(took, s.atLeast + 16);
+    else if (s.atLeast) EXPECT_EQ(took, s.atLeast);
+    EXPECT_EQ(d.main.TickCount(), d.other.TickCount());
+    // The tick count lags the moment by less than one interrupt.
+    EXPECT_LE(d.main.TickCount(), 5000u + d.desk.Elapsed());
+    EXPECT_GT(d.main.TickCount() + 16, 5000u + d.desk.Elapsed());
+    EXPECT_DOUBLE_EQ(d.other.LocalNow(), 46000.25 + static_cast<double>(d.desk.Elapsed()) / 86400000.0);
   }
+  EXPECT_EQ(d.desk.Elapsed(), 1000u);
   EXPECT_TRUE(actionRan);
+}
+
+// Windows' clock interrupt comes every 15.625 ms: GetTickCount moves in steps
+// of 15 or 16 ms, 64 of them a second, and a window timer is looked at only
+// then, so a 10 ms timer comes every step and a 100 ms one every seventh
+// (109.375 ms).
+TEST(VirtualClock, TheTickCountAndWindowTimersMoveInStepsOfAboutSixteenMilliseconds) {
+  Desk d;
+  Recorder rec(d.desk);
+  WindowHandle w = d.Open(d.main, {0, 0, 100, 100}, &rec);
+  d.main.SetTimer(w, 1, 10);
+  d.main.SetTimer(w, 2, 100);
+  std::vector<Tick> ticks{d.main.TickCount()};
+  for (int ms = 1; ms <= 1000; ++ms) {
+    d.desk.AdvanceBy(1);
+    if (d.main.TickCount() != ticks.back()) ticks.push_back(d.main.TickCount());
+  }
+  EXPECT_EQ(ticks.size(), 65u);  // the start and 64 steps
+  for (std::size_t i = 1; i < ticks.size(); ++i) {
+    Tick step = ticks[i] - ticks[i - 1];
+    EXPECT_TRUE(step == 15 || step == 16) << "step " << i << " is " << step << " ms";
+  }
+  EXPECT_EQ(ticks.back() - ticks.front(), 1000u);
+  EXPECT_EQ(rec.TimesOf(msg::Timer, 1).size(), 64u);
+  auto slow = rec.TimesOf(msg::Timer, 2);
+  EXPECT_EQ(slow.size(), 9u);  // 1000 / 109.375
+  for (std::size_t i = 1; i < slow.size(); ++i) {
+    EXPECT_GE(slow[i] - slow[i - 1], 109u);
+    EXPECT_LE(slow[i] - slow[i - 1], 110u);
+  }
+  // A 1 ms clock, where a test asks for one, keeps every millisecond.
+  DesktopOptions fine;
+  fine.clockStepMicroseconds = 1000;
+  Desk f(fine);
+  f.desk.AdvanceBy(7);
+  EXPECT_EQ(f.main.TickCount(), fine.startTick + 7);
 }
 
 TEST(VirtualClock, TickCountWrapsAtThirtyTwoBitsWhileTimersKeepTheirPeriod) {
@@ -65,17 +111,20 @@ TEST(VirtualClock, TickCountWrapsAtThirtyTwoBitsWhileTimersKeepTheirPeriod) {
   Recorder rec(d.desk);
   WindowHandle w = d.Open(d.main, {0, 0, 100, 100}, &rec);
   d.main.SetTimer(w, 1, 0x140);
-  d.desk.AdvanceBy(0x180);
-  EXPECT_EQ(d.main.TickCount(), 0x80u);
-  EXPECT_EQ(base::TickDiff(d.main.TickCount(), o.startTick), 0x180);
-  // The timer fell due across the wrap, once, on time.
-  EXPECT_EQ(rec.TimesOf(msg::Timer), (std::vector<std::uint64_t>{0x140}));
+  d.desk.AdvanceBy(0x1A0);
+  EXPECT_LT(d.main.TickCount(), 0x100u);  // wrapped
+  EXPECT_GT(base::TickDiff(d.main.TickCount(), o.startTick), 0x1A0 - 16);
+  EXPECT_LE(base::TickDiff(d.main.TickCount(), o.startTick), 0x1A0);
+  // The timer fell due across the wrap, once, within an interrupt of its time.
+  auto at = rec.TimesOf(msg::Timer);
+  ASSERT_EQ(at.size(), 1u);
+  EXPECT_GE(at[0], 0x140u);
+  EXPECT_LT(at[0], 0x140u + 16);
 }
 
 // A thread that sleeps handles none of its own messages until it wakes;
 // other programs' threads run meanwhile.
-// DISABLED: Sleep runs AdvanceTo, which dispatches every queue, the sleeping process's own included.
-TEST(VirtualClock, DISABLED_SleepLeavesTheSleepingProcessMessagesWaiting) {
+TEST(VirtualClock, SleepLeavesTheSleepingProcessMessagesWaiting) {
   Desk d;
   Recorder mine(d.desk), theirs(d.desk);
   WindowHandle wMine = d.Open(d.main, {0, 0, 100, 100}, &mine);
@@ -97,7 +146,8 @@ TEST(VirtualClock, DISABLED_SleepLeavesTheSleepingProcessMessagesWaiting) {
   d.main.Post(wMine, {Work, 0, 0});
   d.main.ProcessMessages();
   EXPECT_EQ(seen, (std::vector<std::string>{"theirs while asleep", "mine after waking"}));
-  EXPECT_EQ(d.desk.Elapsed(), 50u);
+  EXPECT_GE(d.desk.Elapsed(), 50u);
+  EXPECT_LT(d.desk.Elapsed(), 50u + 16);
 }
 
 TEST(Timeline, ActionsRunInDueOrderEachAtItsOwnTime) {
@@ -128,20 +178,21 @@ TEST(Timeline, StepRunsUpToTheNextActionWithEarlierTimersFirst) {
   Recorder rec(d.desk);
   WindowHandle w = d.Open(d.main, {0, 0, 100, 100}, &rec);
   Actions timeline;
-  Ran ran;
+  // A 20 ms timer comes on the second and the fourth clock interrupt (31.25
+  // and 62.5 ms); the second action lies on that fourth one.
   timeline.At(50, [&] { d.other.Post(w, {Ping, 50, 0}); });
-  timeline.At(60, [&] { d.other.Post(w, {Ping, 60, 0}); });
+  timeline.At(62, [&] { d.other.Post(w, {Ping, 62, 0}); });
   d.desk.SetTimeline(&timeline);
   d.main.SetTimer(w, 7, 20);
 
   ASSERT_TRUE(d.desk.StepTimeline());
   EXPECT_EQ(d.desk.Elapsed(), 50u);
-  EXPECT_EQ(rec.log, (std::vector<Received>{{20, msg::Timer, 7}, {40, msg::Timer, 7}, {50, Ping, 50}}));
+  EXPECT_EQ(rec.log, (std::vector<Received>{{31, msg::Timer, 7}, {50, Ping, 50}}));
   rec.log.clear();
   ASSERT_TRUE(d.desk.StepTimeline());
-  EXPECT_EQ(rec.log, (std::vector<Received>{{60, Ping, 60}, {60, msg::Timer, 7}}));
+  EXPECT_EQ(rec.log, (std::vector<Received>{{62, Ping, 62}, {62, msg::Timer, 7}}));
   EXPECT_FALSE(d.desk.StepTimeline());
-  EXPECT_EQ(d.desk.Elapsed(), 60u);
+  EXPECT_EQ(d.desk.Elapsed(), 62u);
 }
 
 TEST(Timeline, AnActionDueInThePastRunsAtOnceWithoutTurningTheClockBack) {
@@ -155,7 +206,8 @@ TEST(Timeline, AnActionDueInThePastRunsAtOnceWithoutTurningTheClockBack) {
   d.desk.AdvanceTo(100);
   EXPECT_EQ(ran, (Ran{{"first", 100}, {"overdue", 100}}));
   EXPECT_EQ(d.desk.Elapsed(), 100u);
-  EXPECT_EQ(d.main.TickCount(), d.desk.options().startTick + 100);
+  // The tick count stands at the clock's last step: the sixth, at 93.75 ms.
+  EXPECT_EQ(d.main.TickCount(), d.desk.options().startTick + 93);
 }
 
 // The control window waits while processing messages (the pause before a
@@ -183,17 +235,19 @@ TEST(Timeline, ActionsAndTimersDueDuringAWaitProcessingMessagesRunInsideTheWait)
 
   d.main.Post(w, {Work, 0, 0});
   d.main.ProcessMessages();
-  EXPECT_EQ(d.desk.Elapsed(), 100u);
+  EXPECT_GE(d.desk.Elapsed(), 100u);
+  EXPECT_LT(d.desk.Elapsed(), 116u);
   EXPECT_EQ(pings, (std::vector<std::pair<std::uint64_t, bool>>{{50, true}}));
-  EXPECT_EQ(ticks, (std::vector<std::pair<std::uint64_t, bool>>{{45, true}, {90, true}}));
+  // A 45 ms timer twice in 100 ms, both times inside the wait.
+  ASSERT_EQ(ticks.size(), 2u);
+  EXPECT_TRUE(ticks[0].second && ticks[1].second);
   d.desk.AdvanceTo(150);
   EXPECT_EQ(pings.back(), (std::pair<std::uint64_t, bool>{150, false}));
 }
 
 // A wait that processes messages begins with what is already waiting, as the
 // Windows backend pumps before it first sleeps.
-// DISABLED: AdvanceTo moves the clock to the next due event before it dispatches, so waiting messages come late.
-TEST(Timeline, DISABLED_AWaitHandlesWhatIsAlreadyWaitingBeforeTheClockMoves) {
+TEST(Timeline, AWaitHandlesWhatIsAlreadyWaitingBeforeTheClockMoves) {
   Desk d;
   Recorder rec(d.desk);
   WindowHandle w = d.Open(d.main, {0, 0, 100, 100}, &rec);
@@ -205,7 +259,7 @@ TEST(Timeline, DISABLED_AWaitHandlesWhatIsAlreadyWaitingBeforeTheClockMoves) {
   d.main.Post(w, {Work, 0, 0});
   d.main.ProcessMessages();
   EXPECT_EQ(rec.TimesOf(Ping), (std::vector<std::uint64_t>{0}));
-  EXPECT_EQ(d.desk.Elapsed(), 100u);
+  EXPECT_GE(d.desk.Elapsed(), 100u);
 }
 
 // A quit between two actions (here from a timer) ends the loop there: the
@@ -226,9 +280,34 @@ TEST(MessageLoop, ReturnsTheQuitCodeAndLeavesLaterActionsUnrun) {
   timeline.At(40, [&] { lateRan = true; });
   d.desk.SetTimeline(&timeline);
   EXPECT_EQ(d.main.RunMessageLoop(), 7);
-  EXPECT_EQ(rec.log, (std::vector<Received>{{10, Ping, 0}, {25, msg::Timer, 1}}));
+  ASSERT_EQ(rec.log.size(), 2u);
+  EXPECT_EQ(rec.log[0], (Received{10, Ping, 0}));
+  EXPECT_EQ(rec.log[1].msg, msg::Timer);
   EXPECT_FALSE(lateRan);
-  EXPECT_EQ(d.desk.Elapsed(), 25u);
+  EXPECT_EQ(d.desk.Elapsed(), rec.log[1].at);
+  EXPECT_LT(d.desk.Elapsed(), 40u);
+}
+
+// WM_QUIT is taken from the queue only when no posted message is left, and a
+// quit ends a wait that processes messages, staying for the loop that owns it.
+TEST(MessageLoop, PostedMessagesComeBeforeTheQuitAndAQuitEndsAWait) {
+  for (bool wait : {false, true}) {
+    SCOPED_TRACE(wait ? "the handler then waits a minute processing messages" : "the handler returns");
+    Desk d;
+    Recorder rec(d.desk);
+    WindowHandle w = d.Open(d.main, {0, 0, 100, 100}, &rec);
+    rec.react = [&](const Message& m) {
+      if (m.msg != Work) return;
+      d.main.Post(w, {Ping, 1, 0});
+      d.main.PostQuit(5);
+      d.main.Post(w, {Ping, 2, 0});
+      if (wait) d.main.WaitProcessingMessages(60000);
+    };
+    d.main.Post(w, {Work, 0, 0});
+    EXPECT_EQ(d.main.RunMessageLoop(), 5);
+    EXPECT_EQ(rec.TimesOf(Ping).size(), 2u);  // both, the one posted after the quit too
+    EXPECT_LT(d.desk.Elapsed(), 60000u);     // the wait did not run its minute
+  }
 }
 
 // When the script is over, the owner of the run may end the program the

@@ -102,8 +102,7 @@ TEST(SharedMemory, FailedOrRepeatedCallsDoNotChangeWhoHoldsTheBlock) {
 
 // On Windows every view has its own address, so unmapping one twice fails the
 // second time and leaves other views alone.
-// DISABLED: all views of a block share one address, so a second unmap releases another holder's view.
-TEST(SharedMemory, DISABLED_UnmappingOneViewTwiceLeavesTheOtherHoldersView) {
+TEST(SharedMemory, UnmappingOneViewTwiceLeavesTheOtherHoldersView) {
   Desk d;
   auto created = d.main.CreateMapping(Name, 64);
   std::uint8_t* mainView = d.main.MapView(created.handle, 64);
@@ -121,8 +120,7 @@ TEST(SharedMemory, DISABLED_UnmappingOneViewTwiceLeavesTheOtherHoldersView) {
 
 // Windows closes a process's handles and views when it ends, so a block that
 // only the main program held is gone once the program has ended, however it ended.
-// DISABLED: RunProgram ends a process's windows, hooks and timers but not its mapping handles or views.
-TEST(SharedMemory, DISABLED_BlockVanishesWhenItsOnlyHolderProcessEnds) {
+TEST(SharedMemory, BlockVanishesWhenItsOnlyHolderProcessEnds) {
   Desk d;
   d.desk.RegisterProgram("holder.exe", [](SimProcess& p) {
     auto created = p.CreateMapping(Name, 64);
@@ -132,6 +130,33 @@ TEST(SharedMemory, DISABLED_BlockVanishesWhenItsOnlyHolderProcessEnds) {
   EXPECT_EQ(d.desk.RunProgram("holder.exe", {}), 0);
   EXPECT_FALSE(d.desk.MappingExists(Name));
   EXPECT_FALSE(d.other.OpenMapping(Name));
+}
+
+// Kernel object names are case-sensitive: a block made under one spelling is
+// not found under another, and a create under another spelling makes a second
+// block.
+TEST(SharedMemory, NamesAreCaseSensitive) {
+  Desk d;
+  auto made = d.main.CreateMapping("VelmoraCaseBlock", 16);
+  ASSERT_TRUE(made.handle);
+  EXPECT_FALSE(d.other.OpenMapping("velmoracaseblock"));
+  EXPECT_FALSE(d.other.OpenMapping("VELMORACASEBLOCK"));
+  MappingHandle same = d.other.OpenMapping("VelmoraCaseBlock");
+  EXPECT_TRUE(same);
+  auto second = d.other.CreateMapping("velmoracaseblock", 16);
+  EXPECT_FALSE(second.alreadyExisted);
+  std::uint8_t* a = d.main.MapView(made.handle, 16);
+  std::uint8_t* b = d.other.MapView(second.handle, 16);
+  ASSERT_TRUE(a && b);
+  a[0] = 7;
+  EXPECT_EQ(b[0], 0);
+  d.main.UnmapView(a);
+  d.other.UnmapView(b);
+  d.main.CloseMapping(made.handle);
+  d.other.CloseMapping(same);
+  d.other.CloseMapping(second.handle);
+  EXPECT_FALSE(d.desk.MappingExists("VelmoraCaseBlock"));
+  EXPECT_FALSE(d.desk.MappingExists("velmoracaseblock"));
 }
 
 }  // namespace

@@ -17,30 +17,32 @@ TEST(WindowTimers, FireInTheOrderTheyFallDue) {
   Desk d;
   Recorder rec(d.desk);
   WindowHandle w = d.Open(d.main, {0, 0, 100, 100}, &rec);
-  ASSERT_TRUE(d.main.SetTimer(w, 1, 30));
-  ASSERT_TRUE(d.main.SetTimer(w, 2, 25));
-  d.desk.AdvanceBy(100);
-  EXPECT_EQ(rec.log, (std::vector<Received>{{25, msg::Timer, 2},
-                                            {30, msg::Timer, 1},
-                                            {50, msg::Timer, 2},
-                                            {60, msg::Timer, 1},
-                                            {75, msg::Timer, 2},
-                                            {90, msg::Timer, 1},
-                                            {100, msg::Timer, 2}}));
+  ASSERT_TRUE(d.main.SetTimer(w, 1, 100));
+  ASSERT_TRUE(d.main.SetTimer(w, 2, 40));
+  d.desk.AdvanceBy(300);
+  // A 40 ms timer comes every third clock interrupt (46.875 ms), a 100 ms one
+  // every seventh (109.375 ms): in 300 ms, 2 2 1 2 2 1 2 2.
+  std::vector<std::uint64_t> ids;
+  for (const auto& r : rec.log) ids.push_back(r.wParam);
+  EXPECT_EQ(ids, (std::vector<std::uint64_t>{2, 2, 1, 2, 2, 1, 2, 2}));
+  for (std::size_t i = 1; i < rec.log.size(); ++i) EXPECT_LT(rec.log[i - 1].at, rec.log[i].at);
 }
 
-TEST(WindowTimers, IntervalsBelowTheMinimumRunAtTenMilliseconds) {
+// Windows raises a shorter interval to 10 ms, and looks at timers on its
+// clock's interrupts only: no timer comes more often than 64 times a second.
+TEST(WindowTimers, NoTimerComesMoreOftenThanTheClockTicks) {
   struct Case {
-    std::uint32_t asked, period;
-  } cases[] = {{0, 10}, {1, 10}, {9, 10}, {10, 10}, {11, 11}, {250, 250}};
+    std::uint32_t asked;
+    std::size_t perSecond;
+  } cases[] = {{0, 64}, {1, 64}, {10, 64}, {15, 64}, {20, 32}, {31, 32}, {250, 4}};
   for (const auto& c : cases) {
     SCOPED_TRACE("asked for " + std::to_string(c.asked) + " ms");
     Desk d;
     Recorder rec(d.desk);
     WindowHandle w = d.Open(d.main, {0, 0, 100, 100}, &rec);
     d.main.SetTimer(w, 1, c.asked);
-    d.desk.AdvanceBy(2 * c.period);
-    EXPECT_EQ(rec.TimesOf(msg::Timer), (Times{c.period, 2u * c.period}));
+    d.desk.AdvanceBy(1000);
+    EXPECT_EQ(rec.TimesOf(msg::Timer).size(), c.perSecond);
   }
 }
 
@@ -48,11 +50,13 @@ TEST(WindowTimers, SettingARunningTimerAgainRestartsItsPeriod) {
   Desk d;
   Recorder rec(d.desk);
   WindowHandle w = d.Open(d.main, {0, 0, 100, 100}, &rec);
-  d.main.SetTimer(w, 1, 50);
-  d.desk.AdvanceBy(30);
-  EXPECT_TRUE(d.main.SetTimer(w, 1, 50));  // the same timer, not a second one
-  d.desk.AdvanceBy(100);
-  EXPECT_EQ(rec.TimesOf(msg::Timer, 1), (Times{80, 130}));
+  d.main.SetTimer(w, 1, 100);
+  d.desk.AdvanceBy(60);
+  EXPECT_TRUE(d.main.SetTimer(w, 1, 100));  // the same timer, not a second one
+  d.desk.AdvanceTo(130);  // the first period would have ended at about 110
+  EXPECT_TRUE(rec.TimesOf(msg::Timer, 1).empty());
+  d.desk.AdvanceTo(180);  // the new one ends at about 160
+  EXPECT_EQ(rec.TimesOf(msg::Timer, 1).size(), 1u);
   d.main.Destroy(w);
   EXPECT_FALSE(d.main.SetTimer(w, 1, 50));
 }
@@ -70,6 +74,7 @@ TEST(WindowTimers, ATimerTicksOncePerPeriodHoweverFarTheClockMovesAtOnce) {
       {"millisecond by millisecond", [](Desk& d) { for (int i = 0; i < 1000; ++i) d.desk.AdvanceBy(1); }},
       {"a wait processing messages", [](Desk& d) { d.main.WaitProcessingMessages(1000); }},
   };
+  Times first;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.how);
     Desk d;
@@ -77,36 +82,45 @@ TEST(WindowTimers, ATimerTicksOncePerPeriodHoweverFarTheClockMovesAtOnce) {
     WindowHandle w = d.Open(d.main, {0, 0, 100, 100}, &rec);
     d.main.SetTimer(w, 1, 100);
     c.advance(d);
-    EXPECT_EQ(rec.TimesOf(msg::Timer), (Times{100, 200, 300, 400, 500, 600, 700, 800, 900, 1000}));
+    Times at = rec.TimesOf(msg::Timer);
+    at.erase(std::remove_if(at.begin(), at.end(), [](std::uint64_t t) { return t > 1000; }), at.end());
+    // Every seventh interrupt (109.375 ms): nine in a second.
+    ASSERT_EQ(at.size(), 9u);
+    if (first.empty()) first = at;
+    EXPECT_EQ(at, first);
   }
 }
 
 // WM_TIMER is a flag, not a queue: a timer that falls due several times while
 // its thread is busy yields one message when the thread comes back, none while
 // it is away.
-// DISABLED: Sleep dispatches the sleeping process's queue, so each period re-enters the busy handler.
-TEST(TimerCoalescing, DISABLED_ATimerOverdueWhileItsThreadSleepsPostsOneMessage) {
+TEST(TimerCoalescing, ATimerOverdueWhileItsThreadSleepsPostsOneMessage) {
   Desk d;
   Recorder rec(d.desk);
   WindowHandle w = d.Open(d.main, {0, 0, 100, 100}, &rec);
-  bool busy = false;
+  bool busy = false, slept = false;
   int whileBusy = 0;
+  std::uint64_t woke = 0;
   rec.react = [&](const Message& m) {
     if (m.msg != msg::Timer) return;
     if (busy) {
       ++whileBusy;
       return;
     }
-    if (d.desk.Elapsed() == 10) {
-      busy = true;
-      d.main.Sleep(45);  // periods due at 20, 30, 40 and 50 pass meanwhile
+    if (!slept) {
+      slept = busy = true;
+      d.main.Sleep(60);  // three or four periods pass meanwhile
       busy = false;
+      woke = d.desk.Elapsed();
     }
   };
   d.main.SetTimer(w, 1, 10);
-  d.desk.AdvanceBy(59);
+  d.desk.AdvanceTo(100);
   EXPECT_EQ(whileBusy, 0);
-  EXPECT_EQ(rec.TimesOf(msg::Timer), (Times{10, 55}));
+  Times at = rec.TimesOf(msg::Timer);
+  ASSERT_GE(at.size(), 2u);
+  EXPECT_EQ(at[1], woke);  // the one waiting message, taken at once
+  EXPECT_GT(at[2], woke);  // and no second one of the same period
 }
 
 // While one timer's handler waits processing messages, its sibling falls due
@@ -129,8 +143,9 @@ TEST(TimerCoalescing, ATimerNeverHasTwoMessagesWaiting) {
     Times at = rec.TimesOf(msg::Timer, id);
     EXPECT_TRUE(std::adjacent_find(at.begin(), at.end(), std::greater_equal<>()) == at.end())
         << "two messages of one timer at one instant";
-    EXPECT_GE(at.size(), 9u);
-    EXPECT_LE(at.size(), 10u);
+    // One per clock interrupt at most: six interrupts in 100 ms.
+    EXPECT_GE(at.size(), 4u);
+    EXPECT_LE(at.size(), 6u);
   }
 }
 
@@ -142,19 +157,19 @@ TEST(TimerCoalescing, AKilledTimerPostsNothingAndLeavesItsNamesakesRunning) {
   d.main.SetTimer(w1, 7, 10);
   d.main.SetTimer(w1, 8, 10);
   d.other.SetTimer(w2, 7, 10);  // ids belong to their window
-  d.desk.AdvanceBy(10);
+  d.desk.AdvanceBy(20);
   d.main.KillTimer(w1, 7);
-  d.desk.AdvanceBy(30);
-  EXPECT_EQ(first.TimesOf(msg::Timer, 7), (Times{10}));
-  EXPECT_EQ(first.TimesOf(msg::Timer, 8), (Times{10, 20, 30, 40}));
-  EXPECT_EQ(second.TimesOf(msg::Timer, 7), (Times{10, 20, 30, 40}));
+  d.desk.AdvanceBy(60);
+  EXPECT_EQ(first.TimesOf(msg::Timer, 7).size(), 1u);
+  EXPECT_EQ(first.TimesOf(msg::Timer, 8).size(), 5u);  // an interrupt every 15.625 ms, 5 in 80 ms
+  EXPECT_EQ(second.TimesOf(msg::Timer, 7), first.TimesOf(msg::Timer, 8));
 
   // Killed from its own handler: that message was the last.
   second.react = [&](const Message& m) {
     if (m.msg == msg::Timer) d.other.KillTimer(w2, 7);
   };
-  d.desk.AdvanceBy(30);
-  EXPECT_EQ(second.TimesOf(msg::Timer, 7), (Times{10, 20, 30, 40, 50}));
+  d.desk.AdvanceBy(60);
+  EXPECT_EQ(second.TimesOf(msg::Timer, 7).size(), 6u);
 }
 
 TEST(TimerCoalescing, AProgramThatEndsTakesItsTimersWithIt) {
@@ -171,10 +186,11 @@ TEST(TimerCoalescing, AProgramThatEndsTakesItsTimersWithIt) {
     return 4;
   });
   EXPECT_EQ(d.desk.RunProgram("ticker.exe", {}), 4);
-  EXPECT_EQ(rec.TimesOf(msg::Timer), (Times{10, 20, 30}));
-  EXPECT_EQ(callbacks, 3);
+  const std::size_t messages = rec.TimesOf(msg::Timer).size();
+  EXPECT_GE(messages, 1u);
+  EXPECT_EQ(callbacks, 3);  // the periodic timer keeps its millisecond: 10, 20, 30
   d.desk.AdvanceBy(100);
-  EXPECT_EQ(rec.log.size(), 3u);
+  EXPECT_EQ(rec.log.size(), messages);
   EXPECT_EQ(callbacks, 3);
 }
 

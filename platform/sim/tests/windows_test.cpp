@@ -18,7 +18,10 @@ TEST(ZOrder, TheWindowAtAPointIsTheHighestVisibleOneWithTopmostWindowsAbove) {
   WindowHandle a = d.Open(d.main, {0, 0, 600, 600});
   WindowHandle t = d.Open(d.other, {500, 500, 700, 600}, nullptr, /*topmost=*/true);
   WindowHandle b = d.Open(d.main, {300, 300, 900, 768});  // newer than the topmost one, over the taskbar
-  const WindowHandle bar = d.desk.taskbarWindow(), desktop = d.desk.desktopWindow();
+  // Over nothing and with nothing else in front Windows answers with the
+  // shell's Progman window, never with GetDesktopWindow's.
+  const WindowHandle bar = d.desk.taskbarWindow(), desktop = d.desk.shellDesktop();
+  ASSERT_NE(desktop, d.desk.desktopWindow());
   const Point overlap{350, 350}, onlyA{100, 100}, underT{550, 550}, onBar{800, 750}, bare{1000, 10};
 
   struct Step {
@@ -60,8 +63,7 @@ TEST(ZOrder, TheWindowAtAPointIsTheHighestVisibleOneWithTopmostWindowsAbove) {
 
 // Windows owned by another are top-level windows on Windows: FindWindow finds
 // them and the window at a point may be one (the toolbar over a slide show).
-// DISABLED: the sim treats an owned window as a child: FindWindow and TopLevelAt skip it.
-TEST(OwnedWindows, DISABLED_AreTopLevelWindowsToFindAndToHitTest) {
+TEST(OwnedWindows, AreTopLevelWindowsToFindAndToHitTestAndTakeTheMouse) {
   Desk d;
   WindowHandle owner = d.Open(d.main, {0, 0, 400, 400}, nullptr, false, "TVelmoraForm");
   WindowSpec spec;
@@ -73,12 +75,63 @@ TEST(OwnedWindows, DISABLED_AreTopLevelWindowsToFindAndToHitTest) {
   EXPECT_EQ(d.main.Find("TTabBar", ""), owned);
   EXPECT_EQ(d.main.TopLevelAt({150, 150}), owned);
   EXPECT_EQ(d.main.TopLevelAt({300, 300}), owner);
+  // Raising the owner keeps the owned window above it.
+  d.main.BringToTop(owner);
+  EXPECT_EQ(d.main.TopLevelAt({150, 150}), owned);
+  // The mouse over it goes to it, not to its owner.
+  Recorder rec(d.desk);
+  WindowHandle pad = d.Open(d.main, {500, 500, 700, 700}, &rec, false, "TPad");
+  spec.className = "TPadTip";
+  spec.bounds = {520, 520, 560, 560};
+  spec.owner = pad;
+  Recorder tipRec(d.desk);
+  d.main.Create(spec, &tipRec);
+  d.desk.MoveMouse({530, 530});
+  d.desk.PressButton(SimDesktop::Button::Left, true);
+  d.desk.PressButton(SimDesktop::Button::Left, false);
+  d.desk.DispatchAll();
+  EXPECT_EQ(tipRec.TimesOf(msg::LButtonDown).size(), 1u);
+  EXPECT_TRUE(rec.TimesOf(msg::LButtonDown).empty());
 }
 
-// The foreground lock as the simulated desktop models it: a process may change
-// the foreground when it owns the foreground window, when its input is attached
-// to the foreground window's thread, when the lock time-out is 0, when nothing
-// but the desktop is foreground, or when the desktop does not enforce the lock.
+// The shell's own windows: Progman (and WorkerW once the user showed the
+// desktop) answer for the empty desktop and stay at the bottom whatever has
+// the foreground; every monitor besides the primary one has its own taskbar.
+TEST(ShellWindows, TheDesktopIsProgmanOrWorkerWAtTheBottomAndEveryMonitorHasATaskbar) {
+  DesktopOptions o;
+  o.primaryMonitor = {0, 0, 1024, 768};
+  o.extraMonitors = {{1024, 0, 2048, 768}, {-800, 0, 0, 600}};
+  Desk d(o);
+  EXPECT_EQ(d.main.Foreground(), d.desk.shellDesktop());
+  EXPECT_EQ(d.main.ClassOf(d.desk.shellDesktop()), "Progman");
+  EXPECT_EQ(d.main.ClassOf(d.desk.shellWorker()), "WorkerW");
+  for (Point p : {Point{10, 10}, Point{1500, 10}, Point{-700, 10}}) {
+    SCOPED_TRACE(Where(p));
+    EXPECT_EQ(d.main.TopLevelAt(p), d.desk.shellDesktop());
+  }
+  WindowHandle editor = d.Open(d.other, {0, 0, 300, 300});
+  d.desk.SetForegroundRaw(d.desk.shellWorker());  // the user shows the desktop
+  EXPECT_EQ(d.main.Foreground(), d.desk.shellWorker());
+  EXPECT_EQ(d.main.TopLevelAt({10, 10}), editor);  // it did not rise over the editor
+  d.main.BringToTop(d.desk.shellDesktop());
+  EXPECT_EQ(d.main.TopLevelAt({10, 10}), editor);
+  ASSERT_EQ(d.desk.secondaryTaskbars().size(), 2u);
+  EXPECT_EQ(d.main.TopLevelAt({1500, 760}), d.desk.secondaryTaskbars()[0]);
+  EXPECT_EQ(d.main.TopLevelAt({-700, 590}), d.desk.secondaryTaskbars()[1]);
+  EXPECT_EQ(d.main.ClassOf(d.desk.secondaryTaskbars()[1]), "Shell_SecondaryTrayWnd");
+  EXPECT_EQ(d.main.TopLevelAt({500, 760}), d.desk.taskbarWindow());
+  // A new layout: the secondary taskbars follow it.
+  d.desk.SetMonitors({{0, 0, 1024, 768}});
+  EXPECT_TRUE(d.desk.secondaryTaskbars().empty());
+  EXPECT_FALSE(d.main.Find("Shell_SecondaryTrayWnd", ""));
+}
+
+// The foreground lock as Windows has it: a process may change the foreground
+// when it owns the foreground window, when the foreground process started it,
+// when it received the last input, when its input is attached to the
+// foreground window's thread, when the lock time-out has passed since the last
+// input (so a time-out of 0 lets everyone), or when the desktop does not
+// enforce the lock.
 struct Scene {
   explicit Scene(bool enforce) : d(Options(enforce)), slidesProcess(d.desk.CreateProcess("POWERPNT.EXE", {})) {
     mine = d.Open(d.main, {0, 0, 300, 300}, nullptr, false, "TVelmoraForm");
@@ -108,8 +161,24 @@ TEST(ForegroundLock, ABackgroundProcessChangesTheForegroundOnlyWhereTheLockLetsI
   } cases[] = {
       {"a background process while the lock holds", true, [](Scene&) {}, Target::Mine, false},
       {"the same, for another program's window", true, [](Scene&) {}, Target::Slides, false},
-      {"after the lock time-out is set to 0", true,
-       [](Scene& s) { s.d.main.SetForegroundLockTimeout(0); }, Target::Mine, true},
+      {"after the foreground process set the lock time-out to 0", true,
+       [](Scene& s) { s.d.other.SetForegroundLockTimeout(0); }, Target::Mine, true},
+      {"after it tried to set the lock time-out to 0 itself", true,
+       [](Scene& s) { s.d.main.SetForegroundLockTimeout(0); }, Target::Mine, false},
+      {"once the time-out has passed since the last input", true,
+       [](Scene& s) { s.d.desk.AdvanceBy(s.d.desk.foregroundLockTimeout); }, Target::Mine, true},
+      {"just before the time-out has passed", true,
+       [](Scene& s) { s.d.desk.AdvanceBy(s.d.desk.foregroundLockTimeout - 1000); }, Target::Mine, false},
+      {"after the user clicked one of its windows", true,
+       [](Scene& s) {
+         s.d.desk.RaiseToTop(s.mineToo);  // uncovered, not activated
+         s.d.desk.MoveMouse({10, 10});
+         s.d.desk.PressButton(SimDesktop::Button::Left, true);
+         s.d.desk.PressButton(SimDesktop::Button::Left, false);
+       },
+       Target::Mine, true},
+      {"when the foreground process started it", true,
+       [](Scene& s) { s.d.main.parent = s.d.other.id(); }, Target::Mine, true},
       {"with its input attached to the foreground window's thread", true,
        [](Scene& s) { s.d.main.AttachInput(s.d.main.CurrentThread(), s.d.main.ThreadOf(s.editor), true); },
        Target::Mine, true},
@@ -125,8 +194,8 @@ TEST(ForegroundLock, ABackgroundProcessChangesTheForegroundOnlyWhereTheLockLetsI
        Target::Mine, false},
       {"the foreground process, for another program's window", true,
        [](Scene& s) { s.d.desk.SetForegroundRaw(s.mineToo); }, Target::Slides, true},
-      {"when only the desktop is foreground", true,
-       [](Scene& s) { s.d.desk.SetForegroundRaw(s.d.desk.desktopWindow()); }, Target::Mine, true},
+      {"when the shell that started it is in front (the desktop)", true,
+       [](Scene& s) { s.d.desk.SetForegroundRaw(s.d.desk.shellDesktop()); }, Target::Mine, true},
       {"on a desktop that does not enforce the lock", false, [](Scene&) {}, Target::Mine, true},
       {"for the window that is foreground already", true, [](Scene&) {}, Target::Editor, true},
   };
@@ -157,19 +226,40 @@ TEST(ForegroundLock, ABackgroundProcessChangesTheForegroundOnlyWhereTheLockLetsI
   }
 }
 
-// The lock time-out is one setting of the desktop: a program that lifts it
-// for a moment lifts it for everyone, and must put it back.
-TEST(ForegroundLock, TheTimeOutIsOneSettingForEveryProcess) {
+// The lock time-out is one setting of the desktop: only a process that may
+// change the foreground may change it, and then it changes for everyone.
+TEST(ForegroundLock, OnlyAProcessThatMayTakeTheForegroundChangesTheTimeOutForEveryone) {
   Scene s(true);
   const std::uint32_t saved = s.d.main.ForegroundLockTimeout();
   EXPECT_NE(saved, 0u);
-  s.d.main.SetForegroundLockTimeout(0);
+  s.d.desk.trace().Clear();
+  s.d.main.SetForegroundLockTimeout(0);  // in the background: refused
+  EXPECT_EQ(s.d.other.ForegroundLockTimeout(), saved);
+  EXPECT_TRUE(s.d.desk.trace().Contains("foreground lock time-out refused"));
+  s.d.other.SetForegroundLockTimeout(0);  // the editor is in front
   EXPECT_EQ(s.slidesProcess.ForegroundLockTimeout(), 0u);
   EXPECT_TRUE(s.slidesProcess.SetForeground(s.slides));
-  s.d.main.SetForegroundLockTimeout(saved);
+  s.slidesProcess.SetForegroundLockTimeout(saved);
   EXPECT_EQ(s.d.other.ForegroundLockTimeout(), saved);
   EXPECT_FALSE(s.d.main.SetForeground(s.mine));
   EXPECT_EQ(s.d.main.Foreground(), s.slides);
+}
+
+// Attaching input: to another program's thread it succeeds, except to one of
+// a program running at a higher integrity level; never to itself or to a
+// thread that does not exist. Detaching what was never attached fails.
+TEST(ForegroundLock, AttachingInputCanFail) {
+  Scene s(true);
+  const std::uint32_t mine = s.d.main.CurrentThread();
+  EXPECT_FALSE(s.d.main.AttachInput(mine, mine, true));
+  EXPECT_FALSE(s.d.main.AttachInput(mine, 4242, true));
+  EXPECT_FALSE(s.d.main.AttachInput(mine, s.d.main.ThreadOf(s.editor), false));
+  s.d.other.elevated = true;
+  EXPECT_FALSE(s.d.main.AttachInput(mine, s.d.main.ThreadOf(s.editor), true));
+  EXPECT_FALSE(s.d.main.SetForeground(s.mine));
+  s.d.other.elevated = false;
+  EXPECT_TRUE(s.d.main.AttachInput(mine, s.d.main.ThreadOf(s.editor), true));
+  EXPECT_TRUE(s.d.main.AttachInput(mine, s.d.main.ThreadOf(s.editor), false));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 #include <vector>
 
 #include "gfx/canvas_paint.h"
@@ -165,9 +166,12 @@ void DrawRoundShape(Canvas& c, const Rect& n, int ew, int eh, Make make) {
     CanvasPainter::PaintStroke(c, outline);
     return;
   }
+  // A one-pixel pen draws over the brush: the platform fills the whole traced
+  // shape first, so a styled pen's gaps show the brush when transparent, and a
+  // mix like XOR meets the outline pixels twice.
   for (int y = rows.top; y < rows.bottom; ++y) {
     const RingRow ring = shape.at(y);
-    inside.Add(y, std::max(ring.inner.x0, lim.left), std::min(ring.inner.x1, lim.right));
+    inside.Add(y, std::max(ring.outer.x0, lim.left), std::min(ring.outer.x1, lim.right));
     const int split = ring.inner.x1 > ring.inner.x0 ? ring.inner.x0 : ring.outer.x1;
     band.Add(y, std::max(ring.outer.x0, lim.left), std::min(split, lim.right));
     if (ring.inner.x1 > ring.inner.x0)
@@ -184,14 +188,40 @@ void DrawRoundShape(Canvas& c, const Rect& n, int ew, int eh, Make make) {
 
 }  // namespace
 
+namespace {
+
+// The platform draws an ellipse or rounded rectangle whose corner is at most two
+// pixels across or high (after an inside-frame pen has pulled the box in) as a
+// plain rectangle, pen and brush alike.
+bool DrawnAsRectangle(const Canvas& c, const Rect& n, int ew, int eh) {
+  const Pen& pen = c.state().pen;
+  const Rect p = PathBox(n, pen, ReachOf(pen));
+  return std::min(p.width(), ew) <= 2 || std::min(p.height(), eh) <= 2;
+}
+
+// Corner sizes count by their size, as the platform takes them.
+int CornerSize(int v) { return v < 0 ? (v == INT_MIN ? INT_MAX : -v) : v; }
+
+}  // namespace
+
 void Canvas::Ellipse(int l, int t, int r, int b) {
   const Rect n = ClampRect(Rect{l, t, r, b}).Normalized();
+  if (n.empty()) return;
+  if (DrawnAsRectangle(*this, n, n.width(), n.height())) {
+    Rectangle(n.left, n.top, n.right, n.bottom);
+    return;
+  }
   DrawRoundShape(*this, n, n.width(), n.height(), [](const Rect& box, int) { return EllipseRows(box); });
 }
 
 void Canvas::RoundRect(int l, int t, int r, int b, int cornerWidth, int cornerHeight) {
-  const int ew = std::max(0, cornerWidth), eh = std::max(0, cornerHeight);
+  const int ew = CornerSize(cornerWidth), eh = CornerSize(cornerHeight);
   const Rect n = ClampRect(Rect{l, t, r, b}).Normalized();
+  if (n.empty()) return;
+  if (DrawnAsRectangle(*this, n, ew, eh)) {
+    Rectangle(n.left, n.top, n.right, n.bottom);
+    return;
+  }
   DrawRoundShape(*this, n, ew, eh, [ew, eh](const Rect& box, int grow) {
     return RoundRectRows(box, std::max(0, ew + grow), std::max(0, eh + grow));
   });

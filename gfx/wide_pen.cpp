@@ -64,6 +64,9 @@ SegmentOffsets OffsetsOf(long long dx, long long dy, int width) {
 
 Point Add(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
 
+// Halves away from zero.
+int RoundAway(double v) { return static_cast<int>(v > 0 ? v + 0.5 : v - 0.5); }
+
 }  // namespace
 
 // Wider pens than this are drawn this wide; no screen comes near it.
@@ -182,22 +185,31 @@ void WidePenStroker::Join(Point prev, Point at, Point next, const Rect& limit, S
   const Corners c1 = CornersAt(prev, at, true), c2 = CornersAt(at, next, false);
   const long long d1x = static_cast<long long>(at.x) - prev.x, d1y = static_cast<long long>(at.y) - prev.y;
   const long long d2x = static_cast<long long>(next.x) - at.x, d2y = static_cast<long long>(next.y) - at.y;
-  const bool turnsToA = d1x * d2y - d1y * d2x < 0;
+  const long long turn = d1x * d2y - d1y * d2x;
+  const bool turnsToA = turn < 0;
   const Point o1 = turnsToA ? c1.a : c1.b, o2 = turnsToA ? c2.a : c2.b;  // outside the turn
   const Point i1 = turnsToA ? c1.b : c1.a, i2 = turnsToA ? c2.b : c2.a;
-  if (pen_.join == LineJoin::Miter) {
+  if (pen_.join == LineJoin::Miter && turn != 0) {
     // The outer edges extended to where they meet, unless that lies more than
     // ten half-widths from the vertex (the platform's default miter limit).
-    const double den = static_cast<double>(d1x) * d2y - static_cast<double>(d1y) * d2x;
-    if (den != 0) {
-      const double t = ((static_cast<double>(o2.x) - o1.x) * d2y - (static_cast<double>(o2.y) - o1.y) * d2x) / den;
-      const double mx = o1.x + t * d1x, my = o1.y + t * d1y;
-      if (std::hypot(mx - at.x, my - at.y) <= 5.0 * width_ + Hair) {
-        const Point tip{static_cast<int>(std::floor(mx + 0.5)), static_cast<int>(std::floor(my + 0.5))};
-        const std::array<Point, 5> miter{o1, tip, o2, i1, i2};
-        RasterizePolygon(miter, FillMode::Winding, limit, out, &scratch_);
-        return;
-      }
+    // Cramer's rule on the two edges, each through its outer corner.
+    const double det = static_cast<double>(turnsToA ? -turn : turn);
+    const long long e1x = turnsToA ? d2x : d1x, e1y = turnsToA ? d2y : d1y;  // e1 turns towards e2
+    const long long e2x = turnsToA ? d1x : d2x, e2y = turnsToA ? d1y : d2y;
+    const Point p1 = turnsToA ? o2 : o1, p2 = turnsToA ? o1 : o2;
+    const double a = static_cast<double>(p2.x * e2y - p2.y * e2x) / det;
+    const double b = static_cast<double>(p1.x * e1y - p1.y * e1x) / det;
+    const double mx = a * static_cast<double>(e1x) - b * static_cast<double>(e2x);
+    const double my = a * static_cast<double>(e1y) - b * static_cast<double>(e2y);
+    const double rx = mx - at.x, ry = my - at.y;
+    if ((rx * rx + ry * ry) * 4 <= 100.0 * width_ * width_) {
+      // The platform fills the figure (inner corner of the second edge, outer
+      // of the first, tip, outer of the second, inner of the first) even-odd;
+      // where it crosses itself a sliver stays out, so the order matters.
+      const Point tip{RoundAway(mx), RoundAway(my)};
+      const std::array<Point, 5> miter{turnsToA ? c1.b : c2.a, p1, tip, p2, turnsToA ? c2.b : c1.a};
+      RasterizePolygon(miter, FillMode::Alternate, limit, out, &scratch_);
+      return;
     }
   }
   const std::array<Point, 4> bevel{o1, o2, i1, i2};

@@ -11,7 +11,8 @@
 // recorded difference passes while it differs by no more than its allowance.
 // Pictures of a failing scene go to $VELMORA_TEST_OUTPUT. --hashes writes the
 // hash of the platform's picture of every scene, one "NAME HASH" a line: the
-// file the native tests hold the engine to. Exit code 0 when every scene passes.
+// file the native tests hold the engine to. A full run also reads run-length
+// compressed BMPs both ways. Exit code 0 when every scene passes.
 #include <windows.h>
 #undef TextOut
 #undef DrawText
@@ -29,6 +30,7 @@
 #include "gfx/testing/bitmap_compare.h"
 #include "gfx/testing/scene.h"
 #include "gfx/testing/win32/gdi_scene.h"
+#include "gfx/tests/win32/rle_bmp_check.h"
 
 int main(int argc, char** argv) {
   using namespace gfx;
@@ -101,6 +103,7 @@ int main(int argc, char** argv) {
     }
   }
   if (hashes) std::fclose(hashes);
+  if (tried.empty() && only.empty()) failed += CheckRleBmpsAgainstThePlatform(passed);
   std::printf("parity: %d passed, %d failed\n", passed, failed);
   return failed == 0 ? 0 : 1;
 }

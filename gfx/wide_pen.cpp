@@ -71,8 +71,9 @@ int RoundAway(double v) { return static_cast<int>(v > 0 ? v + 0.5 : v - 0.5); }
 
 // Wider pens than this are drawn this wide; no screen comes near it.
 constexpr int MaxPenWidth = RoundShapeRows::TracedLimit;
-// Path points are pulled into this range so that corners cannot overflow.
-constexpr int PathLimit = 1 << 30;
+// Path points are pulled into this range so that corners and the differences
+// between points cannot overflow.
+constexpr int PathLimit = 1 << 29;
 
 WidePenStroker::WidePenStroker(const Pen& pen) : pen_(pen), width_(std::clamp(pen.width, 2, MaxPenWidth)) {
   const RoundShapeRows dab(Rect{0, 0, width_, width_});
@@ -242,7 +243,7 @@ void WidePenStroker::Stroke(std::span<const Point> pts, bool closed, const Rect&
   for (std::size_t s = 0; s < segments; ++s) {
     const Point a = path_[s], b = path_[(s + 1) % n];
     const bool dabbed = roundJoins && (roundCaps || (s > 0 && s + 1 < segments));
-    const int adx = std::abs(a.x - b.x), ady = std::abs(a.y - b.y);
+    const long long adx = std::llabs(static_cast<long long>(a.x) - b.x), ady = std::llabs(static_cast<long long>(a.y) - b.y);
     if (dabbed && adx + ady == 1) continue;
     const bool capA = square && s == 0, capB = square && s == segments - 1;
     if (adx <= 1 && ady <= 1 && !capA && !capB) StepSegment(a, b, limit, out);

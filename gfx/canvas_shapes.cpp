@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 #include <vector>
 
 #include "gfx/canvas_paint.h"
@@ -24,6 +25,14 @@ PenReach ReachOf(const Pen& p) {
 Rect PathBox(const Rect& r, const Pen& p, const PenReach& k) {
   if (p.style != PenStyle::InsideFrame || k.w <= 1) return r;
   return {r.left + k.lo, r.top + k.lo, r.right - k.hi, r.bottom - k.hi};
+}
+
+// The pixels a path box's outline runs through, as a box: an inside-frame box
+// pulled in past itself still has its path on the pixels between its edges
+// (the platform draws a pen wider than the shape as the pen's own blob).
+Rect PathPixels(const Rect& box) {
+  return {std::min(box.left, box.right - 1), std::min(box.top, box.bottom - 1), std::max(box.left, box.right - 1) + 1,
+          std::max(box.top, box.bottom - 1) + 1};
 }
 
 bool IsStyled(const Pen& p) {
@@ -59,6 +68,26 @@ void FillRows(const Rows& rows, const Rect& box, const Rect& lim, SpanCollector&
   }
 }
 
+// A box too large to trace: the outline band between the sampled shape grown
+// by the pen's reach and the one shrunk by it.
+template <class Make>
+void DrawSampledRoundShape(Canvas& c, const Rect& box, const PenReach& k, Make make) {
+  const Rect lim = CanvasPainter::Limit(c);
+  const Pen& pen = c.state().pen;
+  SpanCollector band, inside;
+  const Ink brush = CanvasPainter::BrushInk(c, c.state().brush);
+  if (pen.style == PenStyle::Clear) {
+    FillRows(make(box, 0), box, lim, inside);
+    CanvasPainter::Paint(c, inside.Build(), brush, c.state().rop2);
+    return;
+  }
+  const Rect outerBox{box.left - k.lo, box.top - k.lo, box.right + k.hi, box.bottom + k.hi};
+  const Rect innerBox{box.left + k.hi, box.top + k.hi, box.right - k.lo, box.bottom - k.lo};
+  BandAndInside(make(outerBox, k.w - 1), outerBox, make(innerBox, 1 - k.w), lim, band, inside);
+  CanvasPainter::Paint(c, inside.Build(), brush, c.state().rop2);
+  CanvasPainter::Paint(c, band.Build(), CanvasPainter::PenInk(c, pen.color), c.state().rop2);
+}
+
 }  // namespace
 
 void Canvas::Rectangle(int l, int t, int r, int b) {
@@ -74,79 +103,126 @@ void Canvas::Rectangle(int l, int t, int r, int b) {
   }
   const PenReach k = ReachOf(s_.pen);
   const Rect box = PathBox(n, s_.pen, k);
+  // The platform's path: from the top-right corner against the clock, which
+  // decides where a dash pattern starts and how a wide pen's corners are joined.
+  const Rect p = PathPixels(box);
+  const Point path[4] = {{p.right - 1, p.top}, {p.left, p.top}, {p.left, p.bottom - 1}, {p.right - 1, p.bottom - 1}};
+  if (k.w > 1) {
+    const CanvasPainter::Stroke outline = CanvasPainter::StrokeCoverage(*this, path, true);
+    inside.AddRect(Intersect(Rect{box.left, box.top, box.right - 1, box.bottom - 1}, lim));
+    CanvasPainter::Paint(*this, inside.Build().Subtracted(outline.ink), brush, s_.rop2);
+    CanvasPainter::PaintStroke(*this, outline);
+    return;
+  }
   if (box.empty()) return;
-  const Rect inner{box.left + k.hi + 1, box.top + k.hi + 1, box.right - 1 - k.lo,
-                   box.bottom - 1 - k.lo};
-  inside.AddRect(Intersect(inner, lim));
+  inside.AddRect(Intersect(Rect{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}, lim));
+  const Region in = inside.Build();
+  CanvasPainter::Paint(*this, in, brush, s_.rop2);
   if (IsStyled(s_.pen)) {
-    // The platform's path: from the top-right corner against the clock, which
-    // decides where the dash pattern starts and where it meets itself again.
-    const Point path[4] = {{box.right - 1, box.top}, {box.left, box.top},
-                           {box.left, box.bottom - 1}, {box.right - 1, box.bottom - 1}};
-    CanvasPainter::Paint(*this, inside.Build(), brush, s_.rop2);
     CanvasPainter::PaintStroke(*this, CanvasPainter::StrokeCoverage(*this, path, true));
     return;
   }
-  const Rect outer{box.left - k.lo, box.top - k.lo, box.right + k.hi, box.bottom + k.hi};
   SpanCollector band;
-  band.AddRect(Intersect(outer, lim));
-  const Region in = inside.Build();
-  CanvasPainter::Paint(*this, in, brush, s_.rop2);
+  band.AddRect(Intersect(box, lim));
   CanvasPainter::Paint(*this, band.Build().Subtracted(in), CanvasPainter::PenInk(*this, s_.pen.color),
                        s_.rop2);
 }
 
 namespace {
 
-// Shared by ellipse and rounded rectangle: make(box, grow) describes the sampled
-// shape in a box (corners grown by `grow`), traced is the outline as the
-// platform traces it for one-pixel pens and for fills without a pen.
+// Ellipses and rounded rectangles: the platform runs the pen along the traced
+// outline pixel by pixel; a one-pixel solid pen covers exactly that outline, a
+// styled one dashes along it, a wide one is that path stroked with the pen.
+// The brush fills what the outline leaves inside (pen-less: outline and inside).
+// Boxes too large to trace fall back to the sampled shape; no screen comes near.
 template <class Make>
-void DrawRoundShape(Canvas& c, const Rect& n, const RoundShapeRows& traced, Make make) {
+void DrawRoundShape(Canvas& c, const Rect& n, int ew, int eh, Make make) {
   const Rect lim = CanvasPainter::Limit(c);
   const Ink brush = CanvasPainter::BrushInk(c, c.state().brush);
   const Pen& pen = c.state().pen;
-  SpanCollector band, inside;
+  const Rop2 mix = c.state().rop2;
   const PenReach k = ReachOf(pen);
-  if (pen.style == PenStyle::Clear || k.w <= 1) {
-    const Rect rows = Intersect(n, lim);
-    for (int y = rows.top; y < rows.bottom; ++y) {
-      const RingRow ring = traced.at(y);
-      if (pen.style == PenStyle::Clear) {
-        inside.Add(y, std::max(ring.outer.x0, lim.left), std::min(ring.outer.x1, lim.right));
-        continue;
-      }
-      inside.Add(y, std::max(ring.inner.x0, lim.left), std::min(ring.inner.x1, lim.right));
-      const int split = ring.inner.x1 > ring.inner.x0 ? ring.inner.x0 : ring.outer.x1;
-      band.Add(y, std::max(ring.outer.x0, lim.left), std::min(split, lim.right));
-      if (ring.inner.x1 > ring.inner.x0)
-        band.Add(y, std::max(ring.inner.x1, lim.left), std::min(ring.outer.x1, lim.right));
-    }
-    CanvasPainter::Paint(c, inside.Build(), brush, c.state().rop2);
-    if (pen.style != PenStyle::Clear)
-      CanvasPainter::Paint(c, band.Build(), CanvasPainter::PenInk(c, pen.color), c.state().rop2);
+  const Rect box = pen.style == PenStyle::Clear || k.w <= 1 ? n : PathPixels(PathBox(n, pen, k));
+  if (box.empty()) return;
+  const RoundShapeRows shape(box, ew, eh);
+  if (!shape.traced()) {
+    DrawSampledRoundShape(c, box, k, make);
     return;
   }
-  const Rect box = PathBox(n, pen, k);
-  if (box.empty()) return;
-  const Rect outerBox{box.left - k.lo, box.top - k.lo, box.right + k.hi, box.bottom + k.hi};
-  const Rect innerBox{box.left + k.hi, box.top + k.hi, box.right - k.lo, box.bottom - k.lo};
-  BandAndInside(make(outerBox, k.w - 1), outerBox, make(innerBox, 1 - k.w), lim, band, inside);
-  CanvasPainter::Paint(c, inside.Build(), brush, c.state().rop2);
-  CanvasPainter::Paint(c, band.Build(), CanvasPainter::PenInk(c, pen.color), c.state().rop2);
+  SpanCollector band, inside;
+  const Rect rows = Intersect(box, lim);
+  if (pen.style == PenStyle::Clear || k.w > 1) {
+    for (int y = rows.top; y < rows.bottom; ++y) {
+      const Span s = shape.outerAt(y);
+      inside.Add(y, std::max(s.x0, lim.left), std::min(s.x1, lim.right));
+    }
+    if (pen.style == PenStyle::Clear) {
+      CanvasPainter::Paint(c, inside.Build(), brush, mix);
+      return;
+    }
+    const std::vector<Point> path = shape.OutlinePath();
+    const CanvasPainter::Stroke outline = CanvasPainter::StrokeCoverage(c, path, true);
+    CanvasPainter::Paint(c, inside.Build().Subtracted(outline.ink), brush, mix);
+    CanvasPainter::PaintStroke(c, outline);
+    return;
+  }
+  // A one-pixel pen draws over the brush: the platform fills the whole traced
+  // shape first, so a styled pen's gaps show the brush when transparent, and a
+  // mix like XOR meets the outline pixels twice.
+  for (int y = rows.top; y < rows.bottom; ++y) {
+    const RingRow ring = shape.at(y);
+    inside.Add(y, std::max(ring.outer.x0, lim.left), std::min(ring.outer.x1, lim.right));
+    const int split = ring.inner.x1 > ring.inner.x0 ? ring.inner.x0 : ring.outer.x1;
+    band.Add(y, std::max(ring.outer.x0, lim.left), std::min(split, lim.right));
+    if (ring.inner.x1 > ring.inner.x0)
+      band.Add(y, std::max(ring.inner.x1, lim.left), std::min(ring.outer.x1, lim.right));
+  }
+  CanvasPainter::Paint(c, inside.Build(), brush, mix);
+  if (IsStyled(pen)) {
+    const std::vector<Point> path = shape.OutlinePath();
+    CanvasPainter::PaintStroke(c, CanvasPainter::StrokeCoverage(c, path, true));
+    return;
+  }
+  CanvasPainter::Paint(c, band.Build(), CanvasPainter::PenInk(c, pen.color), mix);
 }
+
+}  // namespace
+
+namespace {
+
+// The platform draws an ellipse or rounded rectangle whose corner is at most two
+// pixels across or high (after an inside-frame pen has pulled the box in) as a
+// plain rectangle, pen and brush alike.
+bool DrawnAsRectangle(const Canvas& c, const Rect& n, int ew, int eh) {
+  const Pen& pen = c.state().pen;
+  const Rect p = PathBox(n, pen, ReachOf(pen));
+  return std::min(p.width(), ew) <= 2 || std::min(p.height(), eh) <= 2;
+}
+
+// Corner sizes count by their size, as the platform takes them.
+int CornerSize(int v) { return v < 0 ? (v == INT_MIN ? INT_MAX : -v) : v; }
 
 }  // namespace
 
 void Canvas::Ellipse(int l, int t, int r, int b) {
   const Rect n = ClampRect(Rect{l, t, r, b}).Normalized();
-  DrawRoundShape(*this, n, RoundShapeRows(n), [](const Rect& box, int) { return EllipseRows(box); });
+  if (n.empty()) return;
+  if (DrawnAsRectangle(*this, n, n.width(), n.height())) {
+    Rectangle(n.left, n.top, n.right, n.bottom);
+    return;
+  }
+  DrawRoundShape(*this, n, n.width(), n.height(), [](const Rect& box, int) { return EllipseRows(box); });
 }
 
 void Canvas::RoundRect(int l, int t, int r, int b, int cornerWidth, int cornerHeight) {
-  const int ew = std::max(0, cornerWidth), eh = std::max(0, cornerHeight);
+  const int ew = CornerSize(cornerWidth), eh = CornerSize(cornerHeight);
   const Rect n = ClampRect(Rect{l, t, r, b}).Normalized();
-  DrawRoundShape(*this, n, RoundShapeRows(n, ew, eh), [ew, eh](const Rect& box, int grow) {
+  if (n.empty()) return;
+  if (DrawnAsRectangle(*this, n, ew, eh)) {
+    Rectangle(n.left, n.top, n.right, n.bottom);
+    return;
+  }
+  DrawRoundShape(*this, n, ew, eh, [ew, eh](const Rect& box, int grow) {
     return RoundRectRows(box, std::max(0, ew + grow), std::max(0, eh + grow));
   });
 }

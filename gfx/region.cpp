@@ -7,38 +7,33 @@
 
 namespace gfx {
 
-namespace {
-
-template <class Rows>
-void AddRows(const Rows& rows, const Rect& r, SpanCollector& c) {
-  const Rect lim = Intersect(r, ShapeLimit);
-  for (int y = lim.top; y < lim.bottom; ++y) {
-    const Span s = rows.at(y);
-    c.Add(y, std::max(s.x0, lim.left), std::min(s.x1, lim.right));
-  }
-}
-
-}  // namespace
-
 Region Region::FromRect(const Rect& r) {
   SpanCollector c;
   c.AddRect(Intersect(r.Normalized(), ShapeLimit));
   return c.Build();
 }
 
+// The platform builds elliptic and rounded regions for the box less its right
+// column and bottom row, with the corner ellipse at most that size: the same
+// traced shape a pen-less Ellipse or RoundRect fills, one pixel smaller.
 Region Region::Ellipse(const Rect& r) {
   const Rect n = ClampRect(r).Normalized();
-  SpanCollector c;
-  const EllipseRows rows(n);
-  AddRows(rows, n, c);
-  return c.Build();
+  return RoundRect(n, n.width(), n.height());
 }
 
 Region Region::RoundRect(const Rect& r, int cornerWidth, int cornerHeight) {
   const Rect n = ClampRect(r).Normalized();
+  const Rect box{n.left, n.top, n.right - 1, n.bottom - 1};
   SpanCollector c;
-  const RoundRectRows rows(n, cornerWidth, cornerHeight);
-  AddRows(rows, n, c);
+  if (box.empty()) return c.Build();
+  // Negative corner sizes count by their size, as the platform takes them.
+  const auto size = [](int v) { return v < 0 ? (v == INT_MIN ? INT_MAX : -v) : v; };
+  const RoundShapeRows rows(box, std::min(box.width(), size(cornerWidth)), std::min(box.height(), size(cornerHeight)));
+  const Rect lim = Intersect(box, ShapeLimit);
+  for (int y = lim.top; y < lim.bottom; ++y) {
+    const Span s = rows.outerAt(y);
+    c.Add(y, std::max(s.x0, lim.left), std::min(s.x1, lim.right));
+  }
   return c.Build();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace gfx {
@@ -49,16 +50,14 @@ Span RoundRectRows::at(int y) const {
 
 namespace {
 
-// The left half of an ellipse outline of w x h pixels: for each row, the
-// first and last column it covers (relative to the box).
-void TraceEllipse(int w, int h, std::vector<int>& lo, std::vector<int>& hi) {
-  lo.assign(static_cast<std::size_t>(h), w);
-  hi.assign(static_cast<std::size_t>(h), -1);
+// The upper-left quarter of an ellipse outline of w x h pixels, in the order the
+// walk visits it: from the left end of the upper middle row up to the top row.
+std::vector<Point> TraceQuarter(int w, int h) {
+  std::vector<Point> arc;
   auto plot = [&](long long x, long long y) {
     if (y < 0 || y >= h || x < 0 || x >= w) return;
-    const std::size_t k = static_cast<std::size_t>(y);
-    lo[k] = std::min(lo[k], static_cast<int>(x));
-    hi[k] = std::max(hi[k], static_cast<int>(x));
+    const Point p{static_cast<int>(x), static_cast<int>(y)};
+    if (arc.empty() || arc.back() != p) arc.push_back(p);
   };
   const long long a = w - 1, b = h - 1, b1 = b & 1;
   long long dx = 4 * (1 - a) * b * b, dy = 4 * (b1 + 1) * a * a;
@@ -66,7 +65,6 @@ void TraceEllipse(int w, int h, std::vector<int>& lo, std::vector<int>& hi) {
   long long x0 = 0, x1 = a, y0 = (b + 1) / 2, y1 = y0 - b1;
   const long long stepA = 8 * a * a, stepB = 8 * b * b;
   do {
-    plot(x0, y0);
     plot(x0, y1);
     const long long e2 = 2 * err;
     if (e2 <= dy) {
@@ -82,9 +80,10 @@ void TraceEllipse(int w, int h, std::vector<int>& lo, std::vector<int>& hi) {
   } while (x0 <= x1);
   // Very flat ellipses stop early: finish the tips.
   while (y0 - y1 < b) {
-    plot(x0 - 1, y0++);
     plot(x0 - 1, y1--);
+    ++y0;
   }
+  return arc;
 }
 
 }  // namespace
@@ -95,7 +94,20 @@ RoundShapeRows::RoundShapeRows(const Rect& box, int cornerWidth, int cornerHeigh
       eh_(std::clamp(cornerHeight, 0, std::max(0, r_.height()))),
       sampled_(r_, ew_, eh_) {
   traced_ = !r_.empty() && r_.width() <= TracedLimit && r_.height() <= TracedLimit;
-  if (traced_ && ew_ >= 2 && eh_ >= 2) TraceEllipse(ew_, eh_, lo_, hi_);
+  if (!traced_ || ew_ < 2 || eh_ < 2) return;
+  arc_ = TraceQuarter(ew_, eh_);
+  // The quarter covers the upper half of the corner rows; per row, the first and
+  // last column of its run.
+  lo_.assign(static_cast<std::size_t>(eh_), ew_);
+  hi_.assign(static_cast<std::size_t>(eh_), -1);
+  for (const Point& p : arc_) {
+    const std::size_t k = static_cast<std::size_t>(p.y);
+    lo_[k] = std::min(lo_[k], p.x);
+    hi_[k] = std::max(hi_[k], p.x);
+    const std::size_t m = static_cast<std::size_t>(eh_ - 1 - p.y);  // the mirrored lower row
+    lo_[m] = std::min(lo_[m], p.x);
+    hi_[m] = std::max(hi_[m], p.x);
+  }
 }
 
 RingRow RoundShapeRows::at(int y) const {
@@ -125,45 +137,73 @@ RingRow RoundShapeRows::at(int y) const {
   return {outer, inner.x1 > inner.x0 ? inner : Span{}};
 }
 
-namespace {
+std::vector<Point> RoundShapeRows::OutlinePath() const {
+  std::vector<Point> path;
+  if (r_.empty() || !traced_) return path;
+  // Consecutive points are neighbours; the straight edges between the corner
+  // arcs are filled in pixel by pixel.
+  auto add = [&path](Point p) {
+    if (!path.empty()) {
+      Point q = path.back();
+      if (q == p) return;
+      while (std::abs(p.x - q.x) > 1 || std::abs(p.y - q.y) > 1) {
+        q = {q.x + (p.x > q.x) - (p.x < q.x), q.y + (p.y > q.y) - (p.y < q.y)};
+        path.push_back(q);
+      }
+    }
+    path.push_back(p);
+  };
+  const int l = r_.left, t = r_.top, right = r_.right - 1, bottom = r_.bottom - 1;
+  if (arc_.empty()) {
+    add({right, t});
+    add({l, t});
+    add({l, bottom});
+    add({right, bottom});
+  } else {
+    const int xr = l + r_.width() - 1, yb = t + r_.height() - 1;  // the mirror lines
+    for (const Point& p : arc_) add({xr - p.x, t + p.y});
+    for (auto it = arc_.rbegin(); it != arc_.rend(); ++it) add({l + it->x, t + it->y});
+    for (const Point& p : arc_) add({l + p.x, yb - p.y});
+    for (auto it = arc_.rbegin(); it != arc_.rend(); ++it) add({xr - it->x, yb - it->y});
+  }
+  add(path.front());
+  if (path.size() > 1 && path.back() == path.front()) path.pop_back();
+  return path;
+}
 
-struct Crossing {
-  int y;
-  double x;
-  int dir;
-};
+SpanRowMerger::SpanRowMerger(const Rect& limit, SpanCollector& out)
+    : top_(limit.top), pending_(static_cast<std::size_t>(std::max(0, limit.height()))), out_(out) {}
 
-}  // namespace
+SpanRowMerger::~SpanRowMerger() {
+  for (std::size_t i = 0; i < pending_.size(); ++i)
+    if (pending_[i].x1 > pending_[i].x0) out_.Add(top_ + static_cast<int>(i), pending_[i].x0, pending_[i].x1);
+}
 
-void RasterizePolygon(std::span<const PointF> pts, FillMode mode, const Rect& limit,
-                      SpanCollector& out, double offset) {
-  if (pts.size() < 3) return;
-  std::vector<Crossing> xs;
+template <class Out>
+void RasterizePolygon(std::span<const Point> pts, FillMode mode, const Rect& limit, Out& out,
+                      std::vector<PolygonCrossing>* scratch) {
+  if (pts.size() < 3 || limit.empty()) return;
+  std::vector<PolygonCrossing> own;
+  std::vector<PolygonCrossing>& xs = scratch ? *scratch : own;
+  xs.clear();
   for (std::size_t i = 0; i < pts.size(); ++i) {
-    const PointF a = pts[i];
-    const PointF b = pts[(i + 1) % pts.size()];
+    const Point a = pts[i];
+    const Point b = pts[(i + 1) % pts.size()];
     if (a.y == b.y) continue;
     const int dir = b.y > a.y ? 1 : -1;
-    const PointF lo = dir > 0 ? a : b;
-    const PointF hi = dir > 0 ? b : a;
-    // Rows whose sample line y + offset falls in [lo.y, hi.y).
-    double fy0 = std::ceil(lo.y - offset);
-    double fy1 = std::ceil(hi.y - offset);
-    fy0 = std::max(fy0, static_cast<double>(limit.top));
-    fy1 = std::min(fy1, static_cast<double>(limit.bottom));
-    if (fy1 <= fy0) continue;
-    const double slope = (hi.x - lo.x) / (hi.y - lo.y);
-    for (int y = static_cast<int>(fy0); y < static_cast<int>(fy1); ++y)
-      xs.push_back({y, lo.x + (y + offset - lo.y) * slope, dir});
+    const Point lo = dir > 0 ? a : b;
+    const Point hi = dir > 0 ? b : a;
+    // Rows y with lo.y <= y < hi.y.
+    const int y0 = std::max(lo.y, limit.top), y1 = std::min(hi.y, limit.bottom);
+    const long long dx = static_cast<long long>(hi.x) - lo.x, dy = static_cast<long long>(hi.y) - lo.y;
+    for (int y = y0; y < y1; ++y) {
+      const long long x = lo.x + CeilDiv((static_cast<long long>(y) - lo.y) * dx, dy);
+      xs.push_back({y, static_cast<int>(std::clamp<long long>(x, limit.left, limit.right)), dir});
+    }
   }
-  std::sort(xs.begin(), xs.end(), [](const Crossing& p, const Crossing& q) {
+  std::sort(xs.begin(), xs.end(), [](const PolygonCrossing& p, const PolygonCrossing& q) {
     return p.y != q.y ? p.y < q.y : p.x < q.x;
   });
-  auto toPixel = [&](double x) {
-    const double v = std::ceil(x - offset);
-    return static_cast<int>(std::clamp(v, static_cast<double>(limit.left),
-                                       static_cast<double>(limit.right)));
-  };
   std::size_t i = 0;
   while (i < xs.size()) {
     std::size_t j = i;
@@ -172,31 +212,15 @@ void RasterizePolygon(std::span<const PointF> pts, FillMode mode, const Rect& li
     for (std::size_t k = i; k + 1 < j; ++k) {
       winding += mode == FillMode::Alternate ? 1 : xs[k].dir;
       const bool inside = mode == FillMode::Alternate ? (winding & 1) != 0 : winding != 0;
-      if (inside) out.Add(xs[k].y, toPixel(xs[k].x), toPixel(xs[k + 1].x));
+      if (inside) out.Add(xs[k].y, xs[k].x, xs[k + 1].x);
     }
     i = j;
   }
 }
 
-void RasterizePolygon(std::span<const Point> points, FillMode mode, const Rect& limit,
-                      SpanCollector& out) {
-  std::vector<PointF> f;
-  f.reserve(points.size());
-  for (const Point& p : points) f.push_back({static_cast<double>(p.x), static_cast<double>(p.y)});
-  RasterizePolygon(f, mode, limit, out, 0.0);
-}
-
-void RasterizeDisc(double cx, double cy, double radius, const Rect& limit, SpanCollector& out) {
-  if (radius <= 0) return;
-  const int y0 = static_cast<int>(std::max(std::ceil(cy - radius), static_cast<double>(limit.top)));
-  const int y1 = static_cast<int>(std::min(std::ceil(cy + radius), static_cast<double>(limit.bottom)));
-  for (int y = y0; y < y1; ++y) {
-    const double dy = y - cy;
-    const double hw = std::sqrt(std::max(0.0, radius * radius - dy * dy));
-    const double x0 = std::max(std::ceil(cx - hw), static_cast<double>(limit.left));
-    const double x1 = std::min(std::ceil(cx + hw), static_cast<double>(limit.right));
-    if (x1 > x0) out.Add(y, static_cast<int>(x0), static_cast<int>(x1));
-  }
-}
+template void RasterizePolygon(std::span<const Point>, FillMode, const Rect&, SpanCollector&,
+                               std::vector<PolygonCrossing>*);
+template void RasterizePolygon(std::span<const Point>, FillMode, const Rect&, SpanRowMerger&,
+                               std::vector<PolygonCrossing>*);
 
 }  // namespace gfx

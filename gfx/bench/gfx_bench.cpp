@@ -100,6 +100,21 @@ void BM_WidePenStroke1000(benchmark::State& st) {
 }
 BENCHMARK(BM_WidePenStroke1000)->Apply(screenSizes);
 
+// A highlight ring: a 20-pixel pen around an ellipse half the screen across.
+void BM_WidePenEllipse(benchmark::State& st) {
+  const int w = static_cast<int>(st.range(0)), h = static_cast<int>(st.range(1));
+  Bitmap dst(w, h, 0xFFFFFF);
+  Canvas c(dst);
+  c.setPen({PenStyle::Solid, 20, 0x00FFFF});
+  c.setBrush(Brush::clear());
+  c.setRop2(Rop2::MaskPen);
+  for (auto _ : st) {
+    c.Ellipse(w / 4, h / 4, w * 3 / 4, h * 3 / 4);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_WidePenEllipse)->Apply(screenSizes);
+
 // Each fast path against the general evaluator on the same full frame of rows.
 template <bool Fast>
 void BM_Rop3(benchmark::State& st, std::uint32_t rop) {

@@ -4,6 +4,8 @@
 #include <bit>
 #include <map>
 
+#include "gfx/codecs/bmp_rle.h"
+
 namespace gfx::codecs {
 
 namespace {
@@ -36,7 +38,7 @@ struct Channel {
   }
 };
 
-enum Compression : std::uint32_t { Rgb = 0, Bitfields = 3, AlphaBitfields = 6 };
+enum Compression : std::uint32_t { Rgb = 0, Rle8 = 1, Rle4 = 2, Bitfields = 3, AlphaBitfields = 6 };
 
 }  // namespace
 
@@ -67,7 +69,9 @@ bool DecodeBmp(std::span<const std::uint8_t> d, Bitmap& out, long long maxPixels
     return false;
   if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) return false;
   const bool fields = compression == Bitfields || compression == AlphaBitfields;
-  if (compression != Rgb && !(fields && (bpp == 16 || bpp == 32))) return false;
+  const bool rle = (compression == Rle8 && bpp == 8) || (compression == Rle4 && bpp == 4);
+  if (compression != Rgb && !rle && !(fields && (bpp == 16 || bpp == 32))) return false;
+  if (rle && topDown) return false;  // compressed pictures are stored bottom-up only
   if (hs == 64 && compression != Rgb) return false;  // OS/2 headers number these differently
 
   std::size_t pos = 14 + hs;
@@ -106,6 +110,13 @@ bool DecodeBmp(std::span<const std::uint8_t> d, Bitmap& out, long long maxPixels
   if (pixelOffset >= 14 + hs && pixelOffset < d.size()) pos = pixelOffset;
   else if (pixelOffset != 0) return false;
 
+  if (rle) {
+    Bitmap img;
+    if (!img.Create(static_cast<int>(width), static_cast<int>(height))) return false;
+    if (!DecodeBmpRle(d.subspan(pos), bpp == 4, palette, img)) return false;
+    out = std::move(img);
+    return true;
+  }
   const std::size_t stride = ((static_cast<std::size_t>(width) * bpp + 31) / 32) * 4;
   if (pos > d.size() || (d.size() - pos) / stride < static_cast<std::size_t>(height)) return false;
 

@@ -10,9 +10,10 @@
 
 namespace gfx::codecs {
 
-// Reads 1, 4 and 8 bits with palettes, 16 and 32 bits plain or with bit fields,
-// and 24 bits; core, info and V2..V5 headers; bottom-up and top-down. Anything
-// damaged, truncated, compressed or too large fails cleanly and leaves out alone.
+// Reads 1, 4 and 8 bits with palettes (4 and 8 also run-length compressed), 16
+// and 32 bits plain or with bit fields, and 24 bits; core, info and V2..V5
+// headers; bottom-up and top-down. Anything damaged, truncated, compressed
+// otherwise or too large fails cleanly and leaves out alone.
 [[nodiscard]] bool DecodeBmp(std::span<const std::uint8_t> data, Bitmap& out,
                              long long maxPixels = Bitmap::MaxPixels);
 

@@ -103,24 +103,28 @@ TEST(Line, RectangleOutlineWithXorKeepsItsCorners) {
 }
 
 TEST(Line, WidePenCapsCoverTheEndpoints) {
+  // The middle row of a 9-pixel line from x = 10 to 30, as the platform draws
+  // it: a flat cap ends the line's own pixels (10..29), a square one adds half
+  // the width (4 pixels) on each side, a round one is the pen's ellipse centred
+  // on each end point.
   struct Case {
     LineCap cap;
-    bool coversEnds;
-    int reachBeyondEnd;
+    int first, last;
   };
-  for (const Case& k : {Case{LineCap::Round, true, 4}, Case{LineCap::Square, true, 4},
-                        Case{LineCap::Flat, false, 0}}) {
+  for (const Case& k : {Case{LineCap::Round, 6, 34}, Case{LineCap::Square, 6, 33}, Case{LineCap::Flat, 10, 29}}) {
     Bitmap b(40, 20, White);
     Canvas c(b);
     c.setPen({PenStyle::Solid, 9, Black, k.cap});
     c.MoveTo(10, 10);
     c.LineTo(30, 10);
-    EXPECT_EQ(b.pixel(10, 10), Black);
-    EXPECT_EQ(b.pixel(30, 10) == Black, k.coversEnds) << static_cast<int>(k.cap);
-    // The cap reaches half the width past each end along the line.
-    EXPECT_EQ(b.pixel(30 + k.reachBeyondEnd, 10) == Black, k.coversEnds);
-    EXPECT_EQ(b.pixel(31 + k.reachBeyondEnd, 10), White);
-    EXPECT_EQ(b.pixel(9 - k.reachBeyondEnd, 10), White);
+    int first = -1, last = -1;
+    for (int x = 0; x < 40; ++x)
+      if (b.pixel(x, 10) == Black) {
+        if (first < 0) first = x;
+        last = x;
+      }
+    EXPECT_EQ(first, k.first) << static_cast<int>(k.cap);
+    EXPECT_EQ(last, k.last) << static_cast<int>(k.cap);
     // Nine rows thick across the middle.
     int rows = 0;
     for (int y = 0; y < 20; ++y) rows += b.pixel(20, y) == Black;

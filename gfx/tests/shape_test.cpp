@@ -79,8 +79,27 @@ TEST_P(RoundShape, ReachesTheBoxIsSymmetricConvexAndClosed) {
   Canvas c(b);
   c.setBrush(Brush::Solid(Red));
   const Rect box{4, 4, 4 + w, 4 + h};
-  if (rounded) c.RoundRect(box.left, box.top, box.right, box.bottom, w / 2, h / 3);
-  else c.Ellipse(box.left, box.top, box.right, box.bottom);
+  auto draw = [&](Canvas& on) {
+    if (rounded) on.RoundRect(box.left, box.top, box.right, box.bottom, w / 2, h / 3);
+    else on.Ellipse(box.left, box.top, box.right, box.bottom);
+  };
+  draw(c);
+  // A corner at most two pixels across or high: the platform draws a rectangle,
+  // with a pen and without.
+  if (std::min(w, rounded ? w / 2 : w) <= 2 || std::min(h, rounded ? h / 3 : h) <= 2) {
+    for (const PenStyle style : {PenStyle::Solid, PenStyle::Clear}) {
+      Bitmap shape(w + 8, h + 8, White), rect(w + 8, h + 8, White);
+      Canvas cs(shape), cr(rect);
+      for (Canvas* k : {&cs, &cr}) {
+        k->setPen({style, 1, Black});
+        k->setBrush(Brush::Solid(Red));
+      }
+      draw(cs);
+      cr.Rectangle(box.left, box.top, box.right, box.bottom);
+      EXPECT_TRUE(test::SamePicture(shape, rect, "small-round-shape"));
+    }
+    return;
+  }
   ASSERT_EQ(InkBox(b, White), box);
   for (int y = box.top; y < box.bottom; ++y) {
     int runs = 0;

@@ -93,7 +93,8 @@ TEST(Bmp, DamagedFilesFailCleanly) {
       patched(18, {0xFF, 0xFF, 0xFF, 0x7F}), // absurd width
       patched(22, {0, 0, 0, 0x80}),          // most negative height
       patched(28, {7}),                      // bit depth
-      patched(30, {1}),                      // RLE compression
+      patched(30, {2}),                      // 4-bit run-length compression on 8 bits
+      patched(30, {4}),                      // JPEG inside
       patched(10, {0xFF, 0xFF, 0xFF, 0}),    // pixel offset past the end
   };
   for (const auto& v : bad) EXPECT_FALSE(codecs::DecodeBmp(v, keep));
@@ -101,6 +102,72 @@ TEST(Bmp, DamagedFilesFailCleanly) {
   auto fewColours = patched(46, {2});
   EXPECT_TRUE(codecs::DecodeBmp(fewColours, keep));
   EXPECT_FALSE(codecs::DecodeBmp(good, keep, 10));  // larger than the caller allows
+}
+
+// A run-length compressed file: 16 palette entries, entry i being the colour
+// RleColour(i), then the runs.
+Pixel RleColour(int i) { return static_cast<Pixel>(0x100000 * i + 0x0300 * i + 7 * i); }
+
+std::vector<std::uint8_t> RleFile(int w, int h, int bits, std::initializer_list<std::uint8_t> runs, bool topDown = false) {
+  std::vector<std::uint8_t> v = {'B', 'M'};
+  const std::uint32_t offset = 14 + 40 + 16 * 4;
+  for (auto part : {Le({0, 0, offset, 40, static_cast<std::uint32_t>(w), static_cast<std::uint32_t>(topDown ? -h : h)}, 4),
+                    Le({1, static_cast<std::uint32_t>(bits)}, 2),
+                    Le({bits == 8 ? 1u : 2u, static_cast<std::uint32_t>(runs.size()), 0, 0, 16, 0}, 4)})
+    v.insert(v.end(), part.begin(), part.end());
+  for (int i = 0; i < 16; ++i) {
+    const std::uint32_t p = RleColour(i);
+    v.insert(v.end(), {static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p >> 16), 0});
+  }
+  v.insert(v.end(), runs);
+  return v;
+}
+
+// Each case's picture as palette indices in hex, top row first, worked out by
+// hand from the runs.
+TEST(Bmp, RunLengthCompressedPicturesUnpackEveryKindOfRun) {
+  struct Case {
+    const char* what;
+    int w, h, bits;
+    std::vector<std::uint8_t> runs;
+    std::vector<const char*> rows;
+  } cases[] = {
+      {"counted and literal runs, 8 bits", 5, 2, 8,
+       {3, 0x02, 2, 0x05, 0, 0, /* literal of 3, padded */ 0, 3, 0x0A, 0x0B, 0x0C, 0, 2, 0x01, 0, 0, 0, 1},
+       {"ABC11", "22255"}},
+      {"a line ended early and the picture ended early", 4, 3, 8, {2, 0x07, 0, 0, 4, 0x03, 0, 1}, {"0000", "3333", "7700"}},
+      {"a move right and up", 4, 3, 8, {1, 0x09, 0, 2, 2, 1, 1, 0x04, 0, 0, 0, 1}, {"0000", "0004", "9000"}},
+      {"a run past the right edge is cut", 3, 1, 8, {5, 0x06, 0, 1}, {"666"}},
+      {"alternating nibbles, 4 bits", 5, 1, 4, {5, 0x1E, 0, 1}, {"1E1E1"}},
+      {"an odd literal of nibbles, padded", 6, 2, 4, {0, 3, 0x4F, 0x20, 0, 0, 6, 0xCD, 0, 0, 0, 1}, {"CDCDCD", "4F2000"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto file = RleFile(c.w, c.h, c.bits, {});
+    std::vector<std::uint8_t> v(file);
+    v.insert(v.end(), c.runs.begin(), c.runs.end());
+    Bitmap b;
+    ASSERT_TRUE(codecs::DecodeBmp(v, b));
+    ASSERT_EQ(b.size(), (Size{c.w, c.h}));
+    for (int y = 0; y < c.h; ++y)
+      for (int x = 0; x < c.w; ++x) {
+        const char ch = c.rows[static_cast<std::size_t>(y)][x];
+        const int index = ch <= '9' ? ch - '0' : ch - 'A' + 10;
+        EXPECT_EQ(b.row(y)[x], RleColour(index)) << "at " << x << "," << y;
+      }
+  }
+}
+
+TEST(Bmp, DamagedRunLengthPicturesFailCleanly) {
+  Bitmap keep(2, 2, 0x123456);
+  const std::vector<std::vector<std::uint8_t>> bad = {
+      RleFile(4, 2, 8, {4, 1, 0, 0}),           // the data ends before the picture
+      RleFile(4, 2, 8, {0, 4, 1, 2}),           // a literal run cut short
+      RleFile(4, 2, 8, {0, 2, 1}),              // a move cut short
+      RleFile(4, 1, 8, {4, 1, 0, 1}, true),     // top-down
+  };
+  for (const auto& v : bad) EXPECT_FALSE(codecs::DecodeBmp(v, keep));
+  EXPECT_EQ(keep.width(), 2);
 }
 
 }  // namespace

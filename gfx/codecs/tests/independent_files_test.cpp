@@ -97,6 +97,28 @@ bool ReadWithPillow(const std::string& path, int& w, int& h, std::vector<Rgb3>& 
   return true;
 }
 
+// Run-length compressed pictures (the BMP fuzzer's seeds, made byte by byte:
+// Pillow reads these but does not write them) read alike by Pillow and by us.
+// Pillow 9.4 misreads moves and odd literal runs of nibbles, so those are
+// checked by hand in bmp_test.cpp instead.
+TEST(IndependentFiles, RunLengthBmpsReadAsPillowReadsThem) {
+  const char* root = std::getenv("VELMORA_SOURCE_DIR");
+  for (const char* name : {"rle8.bmp", "rle4.bmp"}) {
+    SCOPED_TRACE(name);
+    const std::string path = std::string(root ? root : ".") + "/gfx/codecs/fuzz/corpus/bmp/" + name;
+    Bitmap ours;
+    ASSERT_TRUE(codecs::ReadBmpFile(path, ours));
+    int w = 0, h = 0;
+    std::vector<Rgb3> pixels;
+    std::string why;
+    ASSERT_TRUE(ReadWithPillow(path, w, h, pixels, why)) << why;
+    ASSERT_EQ(ours.size(), (Size{w, h}));
+    ASSERT_EQ(pixels.size(), static_cast<std::size_t>(w * h));
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) ExpectPixel(ours, x, y, pixels[static_cast<std::size_t>(y * w + x)], 0, name);
+  }
+}
+
 TEST(IndependentFiles, BmpsWeWriteReadInPillowWithEveryColourInItsPlace) {
   Bitmap src(5, 3);
   for (int y = 0; y < 3; ++y)

@@ -3,6 +3,7 @@
 //
 //   gfx_parity.exe [--hashes FILE] [NAME...]
 //   gfx_parity.exe --try "SCRIPT"...     (scenes given on the command line)
+//   gfx_parity.exe --try-file FILE       (one scene a line, for long studies)
 //   --dump DIR also writes both pictures of every scene as DIR/NAME.gdi.bmp and
 //   DIR/NAME.ours.bmp.
 //
@@ -10,7 +11,8 @@
 // recorded difference passes while it differs by no more than its allowance.
 // Pictures of a failing scene go to $VELMORA_TEST_OUTPUT. --hashes writes the
 // hash of the platform's picture of every scene, one "NAME HASH" a line: the
-// file the native tests hold the engine to. Exit code 0 when every scene passes.
+// file the native tests hold the engine to. A full run also reads run-length
+// compressed BMPs both ways. Exit code 0 when every scene passes.
 #include <windows.h>
 #undef TextOut
 #undef DrawText
@@ -19,6 +21,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,7 @@
 #include "gfx/testing/bitmap_compare.h"
 #include "gfx/testing/scene.h"
 #include "gfx/testing/win32/gdi_scene.h"
+#include "gfx/tests/win32/rle_bmp_check.h"
 
 int main(int argc, char** argv) {
   using namespace gfx;
@@ -34,16 +38,27 @@ int main(int argc, char** argv) {
   const char* hashPath = nullptr;
   std::string dumpDir;
   std::vector<std::string> only;
-  std::vector<ParityScene> tried;
+  std::vector<std::string> triedScripts;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--hashes") == 0 && i + 1 < argc) hashPath = argv[++i];
     else if (std::strcmp(argv[i], "--dump") == 0 && i + 1 < argc) dumpDir = argv[++i];
-    else if (std::strcmp(argv[i], "--try") == 0 && i + 1 < argc) tried.push_back({nullptr, argv[++i], 0});
+    else if (std::strcmp(argv[i], "--try") == 0 && i + 1 < argc) triedScripts.emplace_back(argv[++i]);
+    else if (std::strcmp(argv[i], "--try-file") == 0 && i + 1 < argc) {
+      std::ifstream in(argv[++i]);
+      if (!in) {
+        std::printf("FAIL parity: cannot read %s\n", argv[i]);
+        return 2;
+      }
+      for (std::string line; std::getline(in, line);)
+        if (line.find_first_not_of(" \t\r") != std::string::npos) triedScripts.push_back(line);
+    }
     else only.emplace_back(argv[i]);
   }
   std::vector<std::string> triedNames;
-  for (std::size_t k = 0; k < tried.size(); ++k) triedNames.push_back("try" + std::to_string(k));
-  for (std::size_t k = 0; k < tried.size(); ++k) tried[k].name = triedNames[k].c_str();
+  for (std::size_t k = 0; k < triedScripts.size(); ++k) triedNames.push_back("try" + std::to_string(k));
+  std::vector<ParityScene> tried;
+  for (std::size_t k = 0; k < triedScripts.size(); ++k)
+    tried.push_back({triedNames[k].c_str(), triedScripts[k].c_str(), 0});
   const std::span<const ParityScene> scenes = tried.empty() ? ParityScenes() : std::span<const ParityScene>(tried);
   FILE* hashes = hashPath ? std::fopen(hashPath, "w") : nullptr;
   if (hashPath && !hashes) {
@@ -88,6 +103,7 @@ int main(int argc, char** argv) {
     }
   }
   if (hashes) std::fclose(hashes);
+  if (tried.empty() && only.empty()) failed += CheckRleBmpsAgainstThePlatform(passed);
   std::printf("parity: %d passed, %d failed\n", passed, failed);
   return failed == 0 ? 0 : 1;
 }

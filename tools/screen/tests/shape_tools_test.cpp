@@ -39,6 +39,11 @@ gfx::Color Expected(int variant, int mode, int bw, const gfx::Rect& r, int x, in
     }
   };
   const bool in = x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+  // A border 3 or 4 wide is drawn with round joins, as the platform draws wide
+  // pens: they leave the outermost pixel of each corner untouched, and the fill
+  // starts inside the pen's path.
+  const bool notch = bw >= 3 && bw <= 4 && (x == r.left || x == r.right - 1) && (y == r.top || y == r.bottom - 1);
+  if (notch) return s;
   const bool onBorder = in && (x < r.left + bw || x >= r.right - bw || y < r.top + bw || y >= r.bottom - bw);
   if (onBorder) return Border;
   if (variant == VariantSpotlight) return in ? s : veiled();

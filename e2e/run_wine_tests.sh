@@ -222,13 +222,14 @@ HOOK_CODES=(3020 3001 3240 3090)
 # Shift and Ctrl), a clipboard text and a left click; for the slide show:
 # "Next Slide" bound (so the program looks once a second), start-stop and
 # next slide; and the pen (a screen tool with a window) on Ctrl+F10, 3241,
-# for the tool window checks.
+# for the tool window checks. The toolbar sits on a keystroke's code (Ctrl+F13),
+# since command 103 carries keystroke codes only.
 CLIP_TEXT="Velmora clipboard check = ok"
 PEN_CODE=3241
 ZOOM_CODE=3242
 REVEAL_CODE=3243
 REVEAL_COLOR=4227136  # 0x408040: the same word as 0x00BBGGRR and as the screen's 0x00RRGGBB
-TOOLBAR_CODE=205
+TOOLBAR_CODE=3244
 {
   echo "[Trigger Count]"
   echo "TriggerCount=$((${#HOOK_CODES[@]} + 11))"
@@ -398,6 +399,8 @@ HOOK_CHECKS=("swipe up reports 102 3020" "swipe arrow shows while the button is 
              "keystroke tool sends Ctrl+Shift+F6 with scan codes to the window in front"
              "clipboard tool puts its text on the clipboard" "mouse command clicks at the pointer"
              "slide-show tools and slide events do nothing without the application's automation")
+REFUSED_CHECK="a device code posted as a keystroke report is refused"
+HOOK_CHECKS+=("$REFUSED_CHECK")
 count_debug() { debug_strings | grep -cxF "$1"; }
 # A recording window's log: its length now (a mark), the lines written after a
 # mark, and a sync: input reaches the window in the order it was made, so a
@@ -589,6 +592,16 @@ if ((hooks_ready)); then
     ok "device button 200 (sent 0x464/0x465) fires its keystroke tool once"
   else
     fail "device button 200 (sent 0x464/0x465) fires its keystroke tool once" "the window got: $(target_keys "$mark")"
+  fi
+  # Any program can post 0x46E: a device code sent as a keystroke report is
+  # refused before it reaches the keystroke tool bound to it.
+  mark=$(target_mark)
+  probe post TMainForm 0x46E 103 200 >/dev/null
+  refused="Velmora: command 103 200 ignored (not a code of this command)"
+  if wait_debug_string "$refused" 5 && sleep 0.5 && [[ -z $(target_keys "$mark") ]]; then
+    ok "$REFUSED_CHECK"
+  else
+    fail "$REFUSED_CHECK" "trace: $(debug_strings | grep -F 'Velmora: command 103 200' | tr '\n' '|'); the window got: $(target_keys "$mark")"
   fi
   probe post TMainForm 0x46E 100 201 >/dev/null
   wait_debug_string "Velmora: command 100 201 handled" 5

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "app/capture.h"
 #include "app/device_buttons.h"
 #include "app/hook_state.h"
 #include "platform/platform.h"
@@ -42,10 +43,7 @@ class ProgramButtons final : public DeviceButtonHost {
     tool::TTool* t = tool::FindTool(id);
     if (t && (t->Active || t == tool::ActiveTool() || tool::State().PendingActivation == id)) t->Deactivate();
   }
-  void FreezePointer() override {
-    platform::Point p = platform::os().screen().CursorPos();
-    platform::os().screen().ClipCursor(platform::Rect{p.x, p.y, p.x + 1, p.y + 1});
-  }
+  void FreezePointer() override { app::FreezePointer(); }
   void ReleasePointer() override { platform::os().screen().ClipCursor(std::nullopt); }
   void SwallowAllMouse(bool on) override {
     State().SwallowAllMouse = on;

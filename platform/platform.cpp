@@ -28,7 +28,19 @@ class NoPrinter final : public Printing {
   std::optional<PrinterResolution> DefaultPrinter() override { return std::nullopt; }
   bool PrintPicture(std::string_view, const gfx::Bitmap&, Rect) override { return false; }
 };
+class NoRelativeMouse final : public RelativeMouse {
+ public:
+  bool Open(WindowHandle) override { return false; }
+  void Close() override {}
+  bool IsOpen() const override { return false; }
+  std::optional<Point> Read() override { return std::nullopt; }
+};
 }  // namespace
+
+RelativeMouse& Platform::relativeMouse() {
+  static NoRelativeMouse none;
+  return none;
+}
 
 Printing& Platform::printing() {
   static NoPrinter none;

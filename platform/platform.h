@@ -8,6 +8,7 @@
 #include "platform/locale.h"
 #include "platform/periodic_timers.h"
 #include "platform/printing.h"
+#include "platform/relative_mouse.h"
 #include "platform/services.h"
 #include "platform/slideshow_automation.h"
 #include "platform/window_system.h"
@@ -36,6 +37,8 @@ class Platform {
   virtual SlideShowAutomation& slideShow() = 0;
   // US English unless the backend knows the user's locale.
   virtual Locale& locale();
+  // A backend without one never opens it (the cursor lock stands in).
+  virtual RelativeMouse& relativeMouse();
 };
 
 // The platform of the process the code runs in. The program entry binds it; the

@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "platform/win32/win32_forms.h"
 #include "platform/win32/win32_locale.h"
+#include "platform/win32/win32_relative_mouse.h"
 #include "platform/win32/win32_input.h"
 #include "platform/win32/win32_slideshow.h"
 #include "platform/win32/win32_services.h"
@@ -27,6 +28,7 @@ class Win32Platform final : public Platform {
   Clipboard& clipboard() override { return clipboard_; }
   SlideShowAutomation& slideShow() override { return slideShow_; }
   Printing& printing() override { return printing_; }
+  RelativeMouse& relativeMouse() override { return relativeMouse_; }
 
  private:
   Win32WindowSystem windows_;
@@ -43,6 +45,7 @@ class Win32Platform final : public Platform {
   Win32Clipboard clipboard_;
   Win32SlideShow slideShow_;
   Win32Printing printing_;
+  Win32RelativeMouse relativeMouse_;
 };
 
 }  // namespace platform::win32

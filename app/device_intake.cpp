@@ -7,7 +7,9 @@
 #include "app/capture.h"
 #include "app/device_buttons.h"
 #include "app/hook_state.h"
+#include "app/swipe_intake.h"
 #include "platform/platform.h"
+#include "shared/event_codes.h"
 #include "tool/T_tool.h"
 #include "tool/tool_state.h"
 #include "triggers/a_trigger.h"
@@ -49,10 +51,9 @@ class ProgramButtons final : public DeviceButtonHost {
     State().SwallowAllMouse = on;
     UpdateHookState(tool::HookRefresh);
   }
-  // The swipe button joins with its own issue; until then its presses are traced.
-  void SwipeButtonDown() override { platform::os().diagnostics().Note("device", "swipe button no handler"); }
-  void SwipeButtonUp() override {}
-  void SwipeButtonTick() override {}
+  void SwipeButtonDown() override { app::SwipeButtonDown(platform::os().clock().TickCount()); }
+  void SwipeButtonUp() override { app::SwipeButtonUp(); }
+  void SwipeButtonTick() override { app::SwipeButtonTick(platform::os().clock().TickCount()); }
 };
 
 DeviceButtons& Buttons() {
@@ -78,10 +79,21 @@ void DeviceButtonMessage(bool down, std::int64_t code) {
   }
 }
 
+void PrepareDeviceButtonTriggers() {
+  // The editor shows an image for each of these buttons, so their triggers
+  // are always there when a profile loads; the modes go on them.
+  for (int code : {shared::EvDeviceLeftMedia, shared::EvDeviceSwipe, shared::EvDeviceRightMedia})
+    if (triggers::TTrigger* t = triggers::GetOrCreateTrigger(code)) {
+      if (!t->Tool) t->Placeholder = true;
+      t->ButtonMode = static_cast<int>(code == shared::EvDeviceSwipe ? ButtonMode::Swipe : ButtonMode::Hold);
+    }
+}
+
 void DeviceButtonsTick() { Buttons().FastTimer(platform::os().clock().TickCount()); }
 
 void ReleaseDeviceButtons() {
   if (State().deviceButtons) State().deviceButtons->Abandon();
+  AbandonSwipeButton();
 }
 
 }  // namespace app

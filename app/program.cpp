@@ -4,6 +4,8 @@
 #include "app/app_state.h"
 #include "app/capture.h"
 #include "app/device_buttons.h"
+#include "app/device_intake.h"
+#include "app/swipe_button.h"
 #include "app/hook_state.h"
 #include "base/program_state.h"
 #include "catalogue/T_factory.h"
@@ -74,6 +76,7 @@ Program::Program(shared::HookLibrary& hooks, platform::ProgramResources* resourc
   forms::RegisterSteps(steps);
   tool::RegisterSteps(steps);
   triggers::RegisterSteps(steps);
+  steps.Add("Create Triggers", PrepareDeviceButtonTriggers);
   profile::RegisterSteps(steps);
   tools::common::RegisterSteps(steps);
   tools::toolbar::RegisterSteps(steps);
@@ -187,8 +190,8 @@ void Program::StateEvent(int code) { config::NotifyState(code); }
 
 // ---- what the profile asks ----
 
-// The toolbar buttons' triggers come with the editor.
-void Program::CreateTriggersForButtons() {}
+// The other event images' triggers (the toolbar buttons') come with the editor.
+void Program::CreateTriggersForButtons() { PrepareDeviceButtonTriggers(); }
 
 void Program::ProfileChanged() { app::UpdateHookState(tool::HookRefresh); }
 

@@ -12,6 +12,7 @@
 #include "triggers/a_trigger.h"
 #include "platform/messages.h"
 #include "test_support/sim_fixture.h"
+#include "platform/sim/sim_relative_mouse.h"
 #include "catalogue/T_factory.h"
 #include "forms/A_msg.h"
 #include "forms/f_msgform.h"
@@ -534,6 +535,56 @@ TEST_F(ControlWindowTest, DeviceButtonMessagesFireByTheButtonsMode) {
   button(true, 7);
   EXPECT_EQ(tool::ActiveTool(), nullptr);
   app::State().Closing = false;
+}
+
+// The swipe button end to end: the device's media and swipe buttons have
+// their modes from the start; a press captures the mouse, the motion draws the
+// arrow, and the release fires the direction's tool through command 104.
+TEST_F(ControlWindowTest, SwipeButtonFiresTheDirectionsToolAtItsRelease) {
+  StartProgram();
+  struct Mode {
+    int code, mode;
+  } modes[] = {{104, 2}, {105, 1}, {106, 2}};
+  for (const auto& m : modes) {
+    ASSERT_NE(triggers::TriggerAt(m.code), nullptr) << m.code;
+    EXPECT_EQ(triggers::TriggerAt(m.code)->ButtonMode, m.mode) << m.code;
+  }
+  EXPECT_EQ(triggers::TriggerAt(103), nullptr);
+  EXPECT_EQ(triggers::TriggerAt(107), nullptr);
+  auto right = tool::MakeTool<test_support::TLogTool>();
+  right->UCap = "right";
+  Bind(3022, std::move(right));
+  platform::WindowHandle w = session::State().ControlWindowHandle;
+  auto button = [&](bool down) {
+    desktop().Send(-1, w, {down ? shared::DeviceButtonDownMessage : shared::DeviceButtonUpMessage, 105, 0});
+  };
+
+  desktop().cursor = {300, 200};
+  button(true);
+  EXPECT_EQ(app::HookData()->DirectInputActive, 1);
+  EXPECT_EQ(desktop().cursorClip, (platform::Rect{300, 200, 301, 201}));
+  platform::sim::MoveMouseRelative(desktop(), {450, 30});
+  desktop().AdvanceBy(100);
+  EXPECT_EQ(trace().Of("swipe"), std::vector<std::string>{"arrow 3022"});
+  EXPECT_EQ(tool::ActiveTool(), nullptr);
+  button(false);
+  desktop().DispatchAll();
+  EXPECT_EQ(app::HookData()->DirectInputActive, 0);
+  EXPECT_FALSE(desktop().cursorClip.has_value());
+  EXPECT_EQ(trace().Of("swipe"), (std::vector<std::string>{"arrow 3022", "arrow 3022"}));  // drawn, then erased
+  EXPECT_TRUE(trace().Contains("command 104 3022 handled"));
+  ASSERT_NE(tool::ActiveTool(), nullptr);
+  EXPECT_EQ(tool::ActiveTool()->UCap, "right");
+  tool::ActiveTool()->Deactivate();
+
+  // Without a relative reader the user is told, and nothing else happens.
+  desktop().mouseCounts.available = false;
+  button(true);
+  button(false);
+  desktop().DispatchAll();
+  EXPECT_EQ(trace().Of("message").back(), "DirectX is either unavailable or not installed.");
+  EXPECT_FALSE(desktop().cursorClip.has_value());
+  EXPECT_EQ(tool::ActiveTool(), nullptr);
 }
 
 TEST_F(ControlWindowTest, HookBlockHoldsTheControlWindowAndInitialValues) {

@@ -1,6 +1,9 @@
 #include "app/swipe_button.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "base/ticks.h"
@@ -15,7 +18,8 @@ void SwipeButton::Down(platform::Tick now) {
     return;
   }
   dir_ = prevDir_ = shared::NoDirection;
-  arrowShown_ = chooserShown_ = false;
+  arrow_ = shared::NoDirection;
+  chooserShown_ = false;
   chooserDue_ = now + ChooserDelay;
   point_ = {0, 0};
   turns_ = 0;
@@ -24,7 +28,7 @@ void SwipeButton::Down(platform::Tick now) {
 
 void SwipeButton::Tick(platform::Tick now) {
   if (!sampling_ || !host_.CaptureRunning()) return;
-  if (base::TickDiff(now, chooserDue_) > 0 && !chooserShown_ && !arrowShown_) {
+  if (base::TickDiff(now, chooserDue_) > 0 && !chooserShown_ && arrow_ == shared::NoDirection) {
     if (host_.MediaCenterFillsScreen()) host_.ShrinkMediaCenter();
     host_.ShowChooser();
     chooserShown_ = true;
@@ -36,8 +40,11 @@ void SwipeButton::Tick(platform::Tick now) {
 void SwipeButton::Sample() {
   std::optional<platform::Point> motion = host_.ReadRelativeMotion();
   if (!motion || (motion->x == 0 && motion->y == 0)) return;
-  point_.x += motion->x;
-  point_.y += motion->y;
+  // A device may report any count: the sum stays within its 32 bits.
+  auto add = [](std::int32_t sum, int counts) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{sum} + counts, INT32_MIN, INT32_MAX));
+  };
+  point_ = {add(point_.x, motion->x), add(point_.y, motion->y)};
   if (turns_ > 1) {
     // Held on the circle, in the direction of the summed motion (y up).
     double angle = std::atan2(-static_cast<double>(point_.y), static_cast<double>(point_.x));
@@ -47,12 +54,14 @@ void SwipeButton::Sample() {
   }
   dir_ = shared::SwipeDirection({0, 0}, point_, Threshold);
   if (dir_ == shared::NoDirection || dir_ == prevDir_) return;
-  if (!arrowShown_ && chooserShown_) {
+  if (arrow_ == shared::NoDirection && chooserShown_) {
     host_.ShowChooserDirection(dir_);
   } else if (host_.GestureTrail() && !host_.MediaCenterFillsScreen()) {
-    if (arrowShown_) host_.InvertArrow(prevDir_);
+    // The arrow on the screen is erased by its own direction: a change made
+    // while the trail could not be drawn left it where it was.
+    if (arrow_ != shared::NoDirection) host_.InvertArrow(arrow_);
     host_.InvertArrow(dir_);
-    arrowShown_ = true;
+    arrow_ = dir_;
   }
   ++turns_;
   prevDir_ = dir_;
@@ -72,9 +81,10 @@ void SwipeButton::End(bool report) {
   const bool tapped = !chooserShown_ && prevDir_ == shared::NoDirection;
   if (chooserShown_)
     host_.CloseChooser();
-  else if (arrowShown_)
-    host_.InvertArrow(prevDir_);
-  arrowShown_ = chooserShown_ = false;
+  else if (arrow_ != shared::NoDirection)
+    host_.InvertArrow(arrow_);
+  arrow_ = shared::NoDirection;
+  chooserShown_ = false;
   const int found = dir_;
   dir_ = shared::NoDirection;
   if (!report) return;

@@ -64,7 +64,7 @@ class SwipeButton {
   int dir_ = 0;                  // the last sample's direction (0: none)
   int prevDir_ = 0;              // the direction last acted upon
   int turns_ = 0;
-  bool arrowShown_ = false;
+  int arrow_ = 0;                // the direction of the arrow on the screen (0: none)
   bool chooserShown_ = false;
   platform::Tick chooserDue_ = 0;
 };

@@ -587,6 +587,37 @@ TEST_F(ControlWindowTest, SwipeButtonFiresTheDirectionsToolAtItsRelease) {
   EXPECT_EQ(tool::ActiveTool(), nullptr);
 }
 
+// A HoldToRun tool on a hold-mode button, pressed while another tool runs:
+// its activation waits for the other to finish ending. Let go before then,
+// the waiting activation is called off and the tool never starts.
+TEST_F(ControlWindowTest, HoldToRunButtonLetGoBeforeItsDeferredStartCancelsIt) {
+  StartProgram();
+  auto running = tool::MakeTool<test_support::TLogTool>();
+  running->UCap = "running";
+  Bind(7, std::move(running));
+  auto held = tool::MakeTool<test_support::TLogTool>();
+  held->UCap = "held";
+  held->HoldToRun = true;
+  Bind(106, std::move(held));
+  platform::WindowHandle w = session::State().ControlWindowHandle;
+  auto button = [&](bool down, std::uint64_t code) {
+    desktop().Send(-1, w, {down ? shared::DeviceButtonDownMessage : shared::DeviceButtonUpMessage, code, 0});
+  };
+  button(true, 7);
+  button(false, 7);
+  desktop().AdvanceBy(1);
+  ASSERT_EQ(tool::ActiveTool()->UCap, "running");
+  ToolLog().clear();
+  button(true, 106);
+  EXPECT_EQ(ToolLog(), std::vector<std::string>{"stop running"});
+  ASSERT_EQ(tool::State().PendingActivation, triggers::TriggerAt(106)->Tool->Id());
+  button(false, 106);
+  EXPECT_EQ(tool::State().PendingActivation, 0u);
+  desktop().AdvanceBy(2000);
+  EXPECT_EQ(ToolLog(), std::vector<std::string>{"stop running"});
+  EXPECT_EQ(tool::ActiveTool(), nullptr);
+}
+
 TEST_F(ControlWindowTest, HookBlockHoldsTheControlWindowAndInitialValues) {
   StartProgram();
   ASSERT_NE(app::HookData(), nullptr);

@@ -55,11 +55,12 @@ class Recording final : public SwipeButtonHost {
   void ShowHint() override { Say("hint"); }
 };
 
-// At its time, before that time's fast timer: the press, the release, or the
-// mouse moved by (dx, dy) counts (y growing downwards).
+// At its time, before that time's fast timer: the press, the release, the
+// mouse moved by (dx, dy) counts (y growing downwards), or Media Center
+// starting (dx 1) or ceasing (dx 0) to fill the screen.
 struct Event {
   platform::Tick at;
-  enum { Down, Up, Move } what;
+  enum { Down, Up, Move, Fill } what;
   int dx = 0, dy = 0;
 };
 
@@ -83,6 +84,7 @@ std::string Play(const Case& c) {
       if (e.what == Event::Down) button.Down(t), held = true;
       if (e.what == Event::Up) button.Up(), held = false;
       if (e.what == Event::Move) host.unread = {host.unread.x + e.dx, host.unread.y + e.dy};
+      if (e.what == Event::Fill) host.mediaCenterFull = e.dx != 0;
     }
     if (held) button.Tick(t);
   }
@@ -126,6 +128,12 @@ TEST(SwipeButtonTest, Timelines) {
        {{0, E::Down}, {100, E::Move, 300, 300}, {1200, E::Up}},
        "0:capture 1050:shrink 1050:chooser 1200:stop 1200:close 1200:report3023 ",
        [](Recording& h) { h.mediaCenterFull = true; }},
+      // Up-right is found while no arrow can be drawn: the arrow of right
+      // stays, and is the one erased when left comes.
+      {"the arrow erased is the one on the screen",
+       {{0, E::Down}, {100, E::Move, 500, 0}, {150, E::Fill, 1}, {200, E::Move, 0, -900}, {250, E::Fill, 0},
+        {300, E::Move, -1500, 900}, {400, E::Up}},
+       "0:capture 100:arrow3022 300:arrow3022 300:arrow3026 400:stop 400:arrow3026 400:report3026 "},
       {"while a tool is active the button does nothing at all",
        {{0, E::Down}, {100, E::Move, 500, 0}, {300, E::Up}},
        "",

@@ -8,15 +8,25 @@
 #include "session/session_state.h"
 
 namespace app {
+namespace {
+
+void Note(const char* what) { platform::os().diagnostics().Note("capture", what); }
+
+}  // namespace
 
 bool StartCapture() {
-  if (!platform::os().relativeMouse().Open(session::State().ControlWindowHandle)) return false;
+  if (!platform::os().relativeMouse().Open(session::State().ControlWindowHandle)) {
+    Note("relative mouse unavailable");
+    return false;
+  }
+  Note("relative mouse on");
   FreezePointer();
   UpdateHookState(tool::HookRefresh);
   return true;
 }
 
 void StopCapture() {
+  if (platform::os().relativeMouse().IsOpen()) Note("relative mouse off");
   platform::os().relativeMouse().Close();
   platform::os().screen().ClipCursor(std::nullopt);
   UpdateHookState(tool::HookRefresh);

@@ -8,6 +8,7 @@
 #include "app/device_buttons.h"
 #include "app/hook_state.h"
 #include "app/swipe_intake.h"
+#include "config/notify_state.h"
 #include "platform/platform.h"
 #include "shared/event_codes.h"
 #include "tool/T_tool.h"
@@ -81,12 +82,11 @@ void DeviceButtonMessage(bool down, std::int64_t code) {
 
 void PrepareDeviceButtonTriggers() {
   // The editor shows an image for each of these buttons, so their triggers
-  // are always there when a profile loads; the modes go on them.
+  // are there whenever a profile loads (empty ones are not saved); state
+  // event 4 then gives them their modes.
   for (int code : {shared::EvDeviceLeftMedia, shared::EvDeviceSwipe, shared::EvDeviceRightMedia})
-    if (triggers::TTrigger* t = triggers::GetOrCreateTrigger(code)) {
-      if (!t->Tool) t->Placeholder = true;
-      t->ButtonMode = static_cast<int>(code == shared::EvDeviceSwipe ? ButtonMode::Swipe : ButtonMode::Hold);
-    }
+    if (triggers::TTrigger* t = triggers::GetOrCreateTrigger(code); t && !t->Tool) t->Placeholder = true;
+  config::NotifyState(config::StateButtonTriggersMade);
 }
 
 void DeviceButtonsTick() { Buttons().FastTimer(platform::os().clock().TickCount()); }

@@ -143,7 +143,9 @@ fi
 # ---- the raster engine's Windows backends (GDI text, WIC JPEG) ----
 GFX_CHECK=$BUILD/bin/gfx_win_check.exe
 if [[ -f $GFX_CHECK ]]; then
-  if (cd "$WORK" && WINEDEBUG=-all timeout 60 wine "$GFX_CHECK" >"$WORK/gfx.out" 2>&1); then
+  # The JPEGs Pillow wrote, whose blocks' colours are known.
+  FIXTURES=$(winpath "$(cd "$(dirname "$0")/.." && pwd)/gfx/codecs/tests/fixtures")
+  if (cd "$WORK" && WINEDEBUG=-all timeout 60 wine "$GFX_CHECK" "$FIXTURES" >"$WORK/gfx.out" 2>&1); then
     ok "raster engine text and JPEG backends"
   else
     fail "raster engine text and JPEG backends" "$(tr -d '\r' <"$WORK/gfx.out" | tail -3 | tr '\n' ' ')"
@@ -185,10 +187,23 @@ fi
 # ---- resources in the program file ----
 # A few of every kind, loaded by name the way the system loads them (the
 # stand-in program has none of them).
+# A bitmap's pixels must be those of the picture the generator drew (read
+# here by Pillow): its sum as vprobe makes it, FNV-1a over red, green, blue.
+pixel_sum() {
+  /usr/bin/python3 -c 'import sys
+from PIL import Image
+h = 2166136261
+for b in Image.open(sys.argv[1]).convert("RGB").tobytes(): h = ((h ^ b) * 16777619) & 0xFFFFFFFF
+print("%08x" % h)' "$1" 2>/dev/null
+}
 if [[ ${2:-} != --standin && -f $PROGRAM ]]; then
   exe=$(winpath "$PROGRAM")
   bad=""
   while read -r kind name size expected; do
+    if [[ $kind == bitmap ]]; then
+      sum=$(pixel_sum "$BUILD/resources/bundle/${name,,}.bmp")
+      expected+=" pixels ${sum:-(the drawn picture unreadable)}"
+    fi
     got=$(probe resource "$exe" "$kind" "$name" "$size")
     [[ $got == $expected* ]] || bad+=" $name=($got)"
   done <<'LIST'

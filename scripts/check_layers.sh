@@ -16,7 +16,7 @@ LAYERS=(
   "gfx/codecs gfx/font"
   "gfx/testing"
   "platform"
-  "platform/sim platform/win32"
+  "platform/sim platform/win32 platform/checks"
   "shared"
   "kinhook remdev"
   "store"

@@ -32,11 +32,18 @@ SimTest::SimTest(platform::sim::DesktopOptions options) {
 }
 
 SimTest::~SimTest() {
+  // A modal form the test never answered is one it did not expect.
+  for (const auto& form : desktop_->unansweredForms) ADD_FAILURE() << "a modal form nobody answered: " << form;
   // The program's tools and forms reach the platform as they go: free them while bound.
   program_.reset();
   bind_.reset();
   std::error_code ec;
   std::filesystem::remove_all(root_, ec);
+}
+
+void SimTest::ExpectUnanswered(const std::vector<std::string>& forms) {
+  EXPECT_EQ(desktop_->unansweredForms, forms);
+  desktop_->unansweredForms.clear();
 }
 
 void SimTest::WriteFile(const std::string& windowsPath, const std::string& content) {

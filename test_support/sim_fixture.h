@@ -71,6 +71,10 @@ class SimTest : public ::testing::Test {
   void StartProgram(std::vector<std::string> args = {});
   // A foreign program with one visible window.
   platform::WindowHandle ForeignWindow(const std::string& cls, platform::Rect bounds);
+  // The modal forms the test means to leave unanswered (they closed as
+  // cancelled when nothing was left to happen), in order; any other fails the
+  // test when it ends.
+  void ExpectUnanswered(const std::vector<std::string>& forms);
 
   std::string root_;
 

@@ -133,6 +133,7 @@ TEST_F(BatchJobsTest, ProfileQuestionsComeFromTheTranslatedMessageTable) {
   WriteFile(Help + "translat.dqz", "Do you want to save the changes you made to=Enregistrer les changements de\r\n");
   StartProgram();
   triggers::State().ProfileModified = true;
+  desktop().QueueAnswer({"MsgForm", "cancel", ""});
   profile::SaveWithMode(4);
   auto questions = trace().Of("question");
   ASSERT_EQ(questions.size(), 1u);

@@ -68,5 +68,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "velmora-sim: %s: %s", scriptPath.c_str(), result.report.c_str());
     return code != 0 ? code : 1;
   }
+  // So does one that left a modal form unanswered: it did not expect it.
+  if (!desktop.unansweredForms.empty()) {
+    std::fflush(stdout);
+    for (const auto& form : desktop.unansweredForms)
+      std::fprintf(stderr, "velmora-sim: %s: a modal form nobody answered: %s\n", scriptPath.c_str(), form.c_str());
+    return code != 0 ? code : 1;
+  }
   return code;
 }

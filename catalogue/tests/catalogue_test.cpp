@@ -489,6 +489,16 @@ TEST_F(CatalogueTest, ShowAllPropertiesOpensEveryConfigurableEntryAndOneToolbar)
   EXPECT_EQ(static_cast<int>(shown.size()) + dialogs, configurable + 1);
   for (const auto& text : shown) EXPECT_EQ(text, "This tool cannot be configured.");
   EXPECT_FALSE(tool::ConfiguringTool());
+  // Nobody answered: each tool's own dialog and each message, and nothing else.
+  int messages = 0, ownDialogs = 0;
+  for (const auto& form : desktop().unansweredForms) {
+    messages += form == "MsgForm";
+    ownDialogs += form.find("Config") != std::string::npos;
+  }
+  EXPECT_EQ(messages, static_cast<int>(shown.size()));
+  EXPECT_EQ(ownDialogs, dialogs);
+  EXPECT_EQ(messages + ownDialogs, static_cast<int>(desktop().unansweredForms.size()));
+  desktop().unansweredForms.clear();
 }
 
 }  // namespace

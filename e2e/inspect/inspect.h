@@ -86,6 +86,8 @@ enum class ResourceKind { Bitmap, Cursor, Icon };
 struct ResourceImage {
   int width = 0, height = 0;
   int hotspotX = 0, hotspotY = 0;  // cursors
+  // Bitmaps: FNV-1a over each pixel's red, green and blue bytes, rows top-down.
+  std::uint32_t pixelSum = 0;
 };
 // Loads a resource by name out of a program file the way the system loads it
 // (LoadImage on the file mapped as data), for icons at the size asked; nothing

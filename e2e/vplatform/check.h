@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/checks/checks.h"
+
 namespace vplatform {
 
 // Collects the failures of one group; the group passes when there are none.
@@ -30,11 +32,21 @@ void CheckProfileStore(const std::string& folder);
 void CheckWindows();
 void CheckForms();
 void CheckFormKinds();
-void CheckMessageLoop();
 void CheckShell(const std::vector<std::string>& expectedArguments);
 void CheckScreenAndClock();
 void CheckLocale();
 void CheckInputAndClipboard();
 void CheckAutomation();
+
+// The checks shared with the simulated desktop, with this program's verdicts.
+class PrintedVerdicts final : public platform::checks::Verdicts {
+ public:
+  void Begin(const std::string& group) override;
+  void End(const std::string& group, const std::vector<std::string>& failures) override;
+  void Note(const std::string& text) override;
+};
+void RunSharedChecks(const std::string& folder, platform::checks::Verdicts& verdicts);
+// "vplatform --foreign-window": another program whose window takes the front.
+int RunForeignWindow();
 
 }  // namespace vplatform

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <string>
 
 #include "e2e/vplatform/check.h"
 #include "platform/platform.h"
@@ -9,20 +10,29 @@ namespace {
 int failedGroups = 0;
 }
 
-Group::Group(std::string name) : name_(std::move(name)) {
-  std::printf("begin %s\n", name_.c_str());
+Group::Group(std::string name) : name_(std::move(name)) { PrintedVerdicts().Begin(name_); }
+
+Group::~Group() { PrintedVerdicts().End(name_, failures_); }
+
+void PrintedVerdicts::Begin(const std::string& group) {
+  std::printf("begin %s\n", group.c_str());
   std::fflush(stdout);
 }
 
-Group::~Group() {
-  if (failures_.empty()) {
-    std::printf("ok %s\n", name_.c_str());
+void PrintedVerdicts::End(const std::string& group, const std::vector<std::string>& failures) {
+  if (failures.empty()) {
+    std::printf("ok %s\n", group.c_str());
   } else {
     ++failedGroups;
     std::string why;
-    for (const auto& f : failures_) why += (why.empty() ? "" : "; ") + f;
-    std::printf("FAIL %s: %s\n", name_.c_str(), why.c_str());
+    for (const auto& f : failures) why += (why.empty() ? "" : "; ") + f;
+    std::printf("FAIL %s: %s\n", group.c_str(), why.c_str());
   }
+  std::fflush(stdout);
+}
+
+void PrintedVerdicts::Note(const std::string& text) {
+  std::printf("note %s\n", text.c_str());
   std::fflush(stdout);
 }
 
@@ -33,6 +43,7 @@ int FailedGroups() { return failedGroups; }
 // vplatform FOLDER ARGS...: FOLDER is a scratch folder for the file checks; the
 // arguments after it are the ones the command-line check expects to read back.
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == "--foreign-window") return vplatform::RunForeignWindow();
   if (argc < 2) {
     std::fprintf(stderr, "usage: vplatform SCRATCH-FOLDER [ARGS...]\n");
     return 2;
@@ -54,7 +65,9 @@ int main(int argc, char** argv) {
   vplatform::CheckLocale();
   vplatform::CheckInputAndClipboard();
   vplatform::CheckAutomation();
-  vplatform::CheckMessageLoop();  // last: it runs the loop to its quit
+  vplatform::PrintedVerdicts verdicts;
+  vplatform::RunSharedChecks(argv[1], verdicts);
+  platform::checks::CheckMessageQueue(verdicts);  // last: it runs the loop to its quit
   // The harness counts a run without this line as one that did not finish.
   std::printf("vplatform done\n");
   std::fflush(stdout);

@@ -74,22 +74,4 @@ void CheckWindows() {
   g.Expect(!ws.IsWindow(other), "Destroy left the window");
 }
 
-void CheckMessageLoop() {
-  Group g("platform message loop");
-  auto& ws = platform::os().windows();
-  Recorder rec;
-  auto w = ws.Create(Spec("TVelmoraCheckLoop", ""), &rec);
-  g.Expect(ws.SetTimer(w, 1, 10), "SetTimer failed");
-  ws.WaitProcessingMessages(300);
-  g.Expect(rec.timers > 0, "no WM_TIMER was handled while waiting");
-  ws.KillTimer(w, 1);
-  // A quit during a wait ends the wait and stays for the loop that owns it.
-  ws.Post(w, {Ping, 1, 0});
-  ws.PostQuit(7);
-  ws.WaitProcessingMessages(60000);
-  g.Expect(rec.pings == 1, "the wait did not handle the message posted before the quit");
-  g.Expect(ws.RunMessageLoop() == 7, "RunMessageLoop did not end with the code of the quit");
-  ws.Destroy(w);
-}
-
 }  // namespace vplatform

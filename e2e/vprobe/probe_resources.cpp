@@ -8,7 +8,8 @@
 namespace vprobe {
 
 // resource PROGRAM bitmap|cursor|icon NAME [SIZE]: prints "WxH" (and
-// " hotspot X,Y" for cursors), or "missing".
+// " hotspot X,Y" for cursors, " pixels SUM" for bitmaps: FNV-1a of the
+// pixels' red, green and blue, rows top-down, in hexadecimal), or "missing".
 int Resource(const Args& a) {
   using inspect::ResourceKind;
   ResourceKind kind;
@@ -24,6 +25,7 @@ int Resource(const Args& a) {
   }
   std::printf("%dx%d", r->width, r->height);
   if (kind == ResourceKind::Cursor) std::printf(" hotspot %d,%d", r->hotspotX, r->hotspotY);
+  if (kind == ResourceKind::Bitmap) std::printf(" pixels %08x", static_cast<unsigned>(r->pixelSum));
   std::printf("\n");
   return 0;
 }

@@ -79,6 +79,7 @@ TEST_F(EventNamesTest, MouseEventsAreTheClickAndHotspotCodes) {
 
 TEST_F(EventNamesTest, PickKeystrokeBuildsTheCodeOfWhatTheDialogHolds) {
   // Left as it opens: every modifier and "0".
+  desktop().QueueAnswer({"GetKeystrokeForm", "cancel", ""});
   EXPECT_EQ(events::PickKeystroke(), 3820);
   // F5 with Ctrl alone.
   for (auto [action, text] : {std::pair{"lbKeystroke", "F5"}, {"cbAlt", ""}, {"cbShift", ""}, {"cbWin", ""}, {"OKBtn", ""}})

@@ -35,6 +35,7 @@ TEST_F(FileDialogsTest, SaveAsRefusesAFactoryNameAndStaysOpenForAnother) {
   // Typed without extension: the dialog adds "kvx"; the check compares as ".kvx".
   Answer("SaveDialog", "ok", session::Folders().AppProfilesFolder + "MyProfile");
   Answer("SaveDialog", "ok", "Mine");
+  Answer("MsgForm", "ok");
   profile::State().ProfileReadOnly = true;
   profile::SaveProfileAs();
   EXPECT_EQ(profile::State().ProfilePath, session::Folders().UserProfilesFolder + "Mine.kvx");
@@ -68,6 +69,7 @@ TEST_F(FileDialogsTest, SaveAsUsesTheCheckedNameAndKeepsTheOldOneOnFailure) {
 
 TEST_F(FileDialogsTest, SaveAsGivenUpAfterARefusalSavesNothing) {
   Answer("SaveDialog", "ok", session::Folders().AppProfilesFolder + "MyProfile.kvx");
+  Answer("MsgForm", "ok");
   profile::SaveProfileAs();  // nothing more queued: the dialog is cancelled
   EXPECT_EQ(profile::State().ProfilePath, session::Folders().UserProfilesFolder + "Talk.kvx");
   EXPECT_TRUE(trace().Contains("SaveDialog closed as cancelled"));
@@ -77,6 +79,7 @@ TEST_F(FileDialogsTest, SaveAsGivenUpAfterARefusalSavesNothing) {
 TEST_F(FileDialogsTest, NewRefusesAnExistingNameThenChangesToTheNewProfile) {
   Answer("NewDialog", "ok", "Talk");
   Answer("NewDialog", "ok", "Fresh.kvx");
+  Answer("MsgForm", "ok");
   profile::NewProfile();
   EXPECT_EQ(trace().Of("message"),
             std::vector<std::string>{"Talk.kvx\r\nThis file already exists. Please type a new filename."});

@@ -88,6 +88,8 @@ TEST_F(FormsTest, AModalRunTakesItsAnswersInOrderAndClosesCancelledWithoutThem) 
   EXPECT_EQ(desktop().QueuedAnswers(), 1u);
   EXPECT_EQ(form.ShowModal(), platform::modal::Cancel);
   EXPECT_TRUE(trace().Contains("form TSampleForm closed as cancelled: no answer queued"));
+  EXPECT_EQ(desktop().unansweredForms, std::vector<std::string>{"SampleForm"});
+  desktop().unansweredForms.clear();  // meant
   // A handler may end the run itself.
   form.OnClick("cbSound", [&] { form.Close(platform::modal::Retry); });
   desktop().QueueAnswer({"SampleForm", "cbSound", ""});

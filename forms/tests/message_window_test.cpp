@@ -69,6 +69,8 @@ TEST_F(MessageWindowTest, AskAnswersYesOrNoAndAWindowClosedOtherwiseCountsAsNo) 
     EXPECT_FALSE(forms::TMsgForm::AnyOpen());
     EXPECT_EQ(trace().Of("question").front(), "Do you want to save the changes you made to Talk.kvx?");
     EXPECT_EQ(trace().Contains("TMsgForm closed as cancelled: no answer queued"), c.action == nullptr);
+    EXPECT_EQ(desktop().unansweredForms.size(), c.action ? 0u : 1u);  // meant: the last case answers nothing
+    desktop().unansweredForms.clear();
   }
 }
 

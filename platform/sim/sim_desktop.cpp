@@ -564,6 +564,13 @@ SimForm* SimDesktop::FindForm(std::string_view name) {
   return nullptr;
 }
 
+bool SimDesktop::HasAnswerFor(std::initializer_list<std::string_view> names) const {
+  for (const auto& a : answers_)
+    for (auto n : names)
+      if (!n.empty() && base::SameText(n, a.target)) return true;
+  return false;
+}
+
 std::optional<FormAnswer> SimDesktop::TakeAnswer(std::initializer_list<std::string_view> names) {
   for (auto it = answers_.begin(); it != answers_.end(); ++it) {
     std::string target = base::LowerCase(it->target);

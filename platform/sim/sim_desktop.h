@@ -42,6 +42,7 @@ struct SimWindow {
   bool visible = false;
   bool minimized = false;
   bool topmost = false;
+  bool disabled = false;  // its program runs a modal form: it takes no input
   WindowHandle parent;  // owner or parent; IsWithin follows it
   std::vector<Message> received;  // for windows without a procedure (foreign programs)
   // What the window shows (sim_screen.cpp): a picture of the program's, or
@@ -71,6 +72,11 @@ struct DesktopOptions {
   std::string programPath = "C:\\Program Files\\Orvanta Nimbra\\Velmora.exe";
   std::string userProfile = "C:\\Users\\Presenter\\";
   bool enforceForegroundLock = true;
+  // Whether the lock's time-out is guarded by the lock too, as since Windows
+  // Vista: only a process that may change the foreground may change it. Up to
+  // Windows XP any process could, which is what lifting the time-out for a
+  // moment relies on.
+  bool lockGuardsItsTimeOut = true;
   // The system clock's interrupt period in microseconds: GetTickCount, window
   // timers, Sleep and waits move in these steps (15.625 ms, as Windows by
   // default). Multimedia timers and scripted input keep the millisecond.
@@ -195,6 +201,11 @@ class SimDesktop {
   // Takes the first queued answer addressed to one of the names.
   std::optional<FormAnswer> TakeAnswer(std::initializer_list<std::string_view> names);
   std::size_t QueuedAnswers() const { return answers_.size(); }
+  bool HasAnswerFor(std::initializer_list<std::string_view> names) const;
+  // Modal forms that met the end of the timeline with nobody answering them
+  // (by component name): a run that did not expect one fails with its name.
+  // A test that meant to leave one unanswered takes it out of the list.
+  std::vector<std::string> unansweredForms;
   void ClearAnswers() { answers_.clear(); }
   // The font renderer the forms are measured and drawn with (made on first use).
   gfx::FontService& fonts();

@@ -274,25 +274,50 @@ int SimForms::ShowModal(FormHandle h) {
   f->inModalRun = true;
   Show(h);
   Note(desktop_, *f, "modal run");
+  const std::string name = f->spec.name, className = f->spec.className;
+  const std::vector<WindowHandle> disabled = DisableOthers(f->window);
+  auto settled = [&] {
+    SimForm* g = desktop_.Form(h);
+    return !g || g->modalResult != modal::None || desktop_.HasAnswerFor({name, className});
+  };
   while ((f = desktop_.Form(h)) && f->modalResult == modal::None) {
     // The program's messages keep flowing while the form waits (command 14 of
     // the translation harvest closes it from there).
     desktop_.DispatchAll();
     if (!(f = desktop_.Form(h)) || f->modalResult != modal::None) break;
-    auto answer = desktop_.TakeAnswer({f->spec.name, f->spec.className});
-    if (!answer) {
-      Note(desktop_, *f, "closed as cancelled: no answer queued");
-      f->modalResult = modal::Cancel;
-      break;
+    if (auto answer = desktop_.TakeAnswer({name, className})) {
+      ApplyAnswer(desktop_, *f, *answer);
+      continue;
     }
-    ApplyAnswer(desktop_, *f, *answer);
+    // Nobody has answered yet: the form stays open while time goes on (timers
+    // fire, the timeline runs and may answer it or click it).
+    if (desktop_.StepTimeline(settled)) continue;
+    if (!(f = desktop_.Form(h)) || f->modalResult != modal::None) break;
+    Note(desktop_, *f, "closed as cancelled: no answer queued");
+    desktop_.unansweredForms.push_back(name.empty() ? className : name);
+    f->modalResult = modal::Cancel;
   }
+  for (WindowHandle w : disabled)
+    if (SimWindow* win = desktop_.Window(w)) win->disabled = false;
   if (!f) return modal::Cancel;  // a handler freed the form during its own run
   int result = f->modalResult;
   f->inModalRun = false;
   Hide(h);
   Note(desktop_, *f, "modal result " + ModalResultName(result));
   return result;
+}
+
+std::vector<WindowHandle> SimForms::DisableOthers(WindowHandle form) {
+  // As the form library does: every enabled top-level window of the program
+  // but the form itself, given back when the run ends.
+  std::vector<WindowHandle> disabled;
+  for (std::uint64_t id : desktop_.zOrder()) {
+    SimWindow* w = desktop_.Window(WindowHandle{id});
+    if (!w || w->process != process_ || w->handle == form || w->disabled) continue;
+    w->disabled = true;
+    disabled.push_back(w->handle);
+  }
+  return disabled;
 }
 
 void SimForms::EndModal(FormHandle h, int result) {

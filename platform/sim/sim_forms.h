@@ -5,6 +5,7 @@
 // left for it the form closes as cancelled.
 #pragma once
 #include <map>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -71,6 +72,7 @@ class SimForms final : public Forms {
  private:
   SimDesktop& desktop_;
   int process_;
+  std::vector<WindowHandle> DisableOthers(WindowHandle form);
   bool hintsOn_ = true;
   FormFont hintFont_;
 };

@@ -200,6 +200,11 @@ void SimDesktop::ProcessInput(const RawInput& raw) {
                                            (static_cast<std::uint32_t>(in.pt.x) & 0xFFFF));
     }
   }
+  // Behind a modal form the program's other windows take nothing.
+  if (win->disabled) {
+    if (in.message != WmMouseMove && in.message != 0xA0) trace_.Add("input", "refused by disabled " + win->spec.className);
+    return;
+  }
   // The program that takes it received the last input: the foreground lock lets it act.
   lastInputProcess_ = win->process;
   lastInputAt_ = elapsed_;

@@ -194,7 +194,7 @@ bool SimProcess::AttachInput(std::uint32_t from, std::uint32_t to, bool attach) 
 std::uint32_t SimProcess::ForegroundLockTimeout() { return desktop_.foregroundLockTimeout; }
 void SimProcess::SetForegroundLockTimeout(std::uint32_t ms) {
   // Only a thread that may change the foreground may change the lock.
-  if (!desktop_.MayChangeForeground(id_)) {
+  if (desktop_.options().lockGuardsItsTimeOut && !desktop_.MayChangeForeground(id_)) {
     desktop_.trace().Add("window", "foreground lock time-out refused");
     return;
   }

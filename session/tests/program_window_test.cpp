@@ -13,7 +13,7 @@ namespace {
 
 class ForceForegroundTest : public test_support::SimTest {
  protected:
-  ForceForegroundTest() {
+  explicit ForceForegroundTest(platform::sim::DesktopOptions options = {}) : SimTest(std::move(options)) {
     editor = ForeignWindow("NOTEPAD", {0, 0, 800, 600});
     slides = ForeignWindow("screenClass", {0, 0, 1024, 768});
     desktop().SetForegroundRaw(editor);  // the presenter works in the editor
@@ -41,6 +41,30 @@ TEST_F(ForceForegroundTest, WhenAttachingIsRefusedTheLockTimeOutPathIsTriedAndCh
   EXPECT_TRUE(Refused("foreground lock time-out refused"));
   EXPECT_EQ(desktop().foreground(), editor);
   EXPECT_EQ(desktop().foregroundLockTimeout, timeout);
+}
+
+// Up to Windows XP any process may change the lock's time-out: there the last
+// fallback lifts it for a moment, and must put the user's value back.
+class ForceForegroundWhereTheTimeOutIsUnguardedTest : public ForceForegroundTest {
+ protected:
+  ForceForegroundWhereTheTimeOutIsUnguardedTest() : ForceForegroundTest(Unguarded()) {}
+  static platform::sim::DesktopOptions Unguarded() {
+    platform::sim::DesktopOptions o;
+    o.lockGuardsItsTimeOut = false;
+    return o;
+  }
+};
+
+TEST_F(ForceForegroundWhereTheTimeOutIsUnguardedTest, WhenAttachingIsRefusedTheTimeOutIsLiftedAndPutBack) {
+  EditorProcess().elevated = true;
+  desktop().foregroundLockTimeout = 123457;  // the user's own setting
+  session::ForceForeground(slides);
+  EXPECT_TRUE(Refused("attach input refused"));
+  EXPECT_FALSE(Refused("foreground lock time-out refused"));
+  EXPECT_EQ(desktop().foreground(), slides);
+  EXPECT_EQ(desktop().foregroundLockTimeout, 123457u);
+  // With the time-out back, the lock holds again for a program in the background.
+  EXPECT_FALSE(EditorProcess().SetForeground(editor));
 }
 
 TEST_F(ForceForegroundTest, AMinimizedWindowIsRestoredAndAWindowInFrontIsLeftAlone) {

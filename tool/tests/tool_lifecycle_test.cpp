@@ -296,11 +296,16 @@ void ExpectFreedAndUntouched(bool inExecute) {
   EXPECT_EQ(tool::ActiveTool(), nullptr);
 }
 
+// The message under which the program shuts down is never answered: that is the point.
 TEST_F(ToolLifecycleTest, AToolFreedInsideItsPropertiesDialogIsNotRefreshedAfterIt) {
   ExpectFreedAndUntouched(false);
+  ExpectUnanswered({"MsgForm"});
 }
 
-TEST_F(ToolLifecycleTest, AToolFreedInsideItsExecuteIsNotActivatedAfterIt) { ExpectFreedAndUntouched(true); }
+TEST_F(ToolLifecycleTest, AToolFreedInsideItsExecuteIsNotActivatedAfterIt) {
+  ExpectFreedAndUntouched(true);
+  ExpectUnanswered({"MsgForm"});
+}
 
 // Faults of the lifecycle as first written down: each case is the sound
 // behaviour of one of them.

@@ -1,9 +1,38 @@
 // The resources of a program file, seen from outside it.
 #include <windows.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "e2e/inspect/inspect.h"
 
 namespace inspect {
+namespace {
+
+// The pixels as 32-bit top-down rows, summed in the order another reader
+// would give them (red, green, blue), so the sum can be compared with one
+// made from the picture's file.
+std::uint32_t PixelSum(HBITMAP bitmap, int width, int height) {
+  if (width <= 0 || height <= 0) return 0;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  std::vector<std::uint8_t> bgra(static_cast<std::size_t>(width) * height * 4);
+  HDC dc = GetDC(nullptr);
+  const int rows = GetDIBits(dc, bitmap, 0, height, bgra.data(), &info, DIB_RGB_COLORS);
+  ReleaseDC(nullptr, dc);
+  if (rows != height) return 0;
+  std::uint32_t sum = 2166136261u;
+  for (std::size_t i = 0; i < bgra.size(); i += 4)
+    for (int c : {2, 1, 0}) sum = (sum ^ bgra[i + c]) * 16777619u;
+  return sum;
+}
+
+}  // namespace
 
 std::optional<ResourceImage> LoadProgramResource(const std::string& programPath, ResourceKind kind,
                                                  const std::string& name, int size) {
@@ -16,6 +45,7 @@ std::optional<ResourceImage> LoadProgramResource(const std::string& programPath,
     if (kind == ResourceKind::Bitmap) {
       BITMAP bm{};
       if (GetObjectA(h, sizeof bm, &bm)) r.width = bm.bmWidth, r.height = bm.bmHeight;
+      r.pixelSum = PixelSum(static_cast<HBITMAP>(h), r.width, r.height);
       DeleteObject(h);
     } else {
       ICONINFO info{};

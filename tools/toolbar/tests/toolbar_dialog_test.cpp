@@ -86,12 +86,14 @@ TEST_F(ToolbarDialogTest, WithoutOkNothingChangesAndEmptyButtonTriggersAreDroppe
   triggers::State().ProfileModified = false;
   Config("sbMoreColumns");
   Config("cbLocation", "Center");
+  Config("cancel");
   bar.Configure();  // no OK: the dialog is left another way
   EXPECT_EQ(bar.NumCols, 8);
   EXPECT_EQ(bar.Location, AtCursor);
   EXPECT_FALSE(triggers::State().ProfileModified);
 
   triggers::GetOrCreateTrigger(ButtonCode(0, {0, 0, 2}));  // left by a holder of the grid
+  Config("cancel");
   bar.Configure();
   EXPECT_TRUE(triggers::IsBound(ButtonCode(0, {0, 0, 1})));
   EXPECT_FALSE(triggers::TriggerAt(ButtonCode(0, {0, 0, 2})));

@@ -53,6 +53,7 @@ TEST_F(ToolbarTest, TheLowestFreeNumberIsTakenAndItsBlockWipedOfWhatWasLeftThere
 
 TEST_F(ToolbarTest, WhenAllHundredNumbersAreTakenANewToolbarIsRefusedWithAMessage) {
   for (int n = 0; n < MaxToolbars; ++n) ASSERT_TRUE(ClaimNumber(n));
+  for (int i = 0; i < 2; ++i) desktop().QueueAnswer({"MsgForm", "ok", ""});
   EXPECT_FALSE(ToolbarNumberAvailable());
   TTabBarTool& bar = NewToolbar(DeviceButton);
   EXPECT_EQ(bar.EnsureToolbarNum(), TTabBarTool::Unassigned);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "app/command_codes.h"
 #include "app/device_intake.h"
 #include "app/hook_state.h"
 #include "app/hooks32_host.h"
@@ -77,14 +78,16 @@ bool PendingActivationDueSoon() {
   return base::TickDiff(t.PendingActivationTime, Now() + 1000) <= 0;
 }
 
-// What became of a command: acted on, refused (ignored), or meant for a part
-// of the program that is not built yet, which the trace says as "no handler".
-enum class Outcome { Handled, Ignored, NoHandler };
+// What became of a command: acted on, refused (ignored), refused because its
+// code is not one the command carries, or meant for a part of the program
+// that is not built yet, which the trace says as "no handler".
+enum class Outcome { Handled, Ignored, OutOfRange, NoHandler };
 
 Outcome Of(bool acted) { return acted ? Outcome::Handled : Outcome::Ignored; }
 
 Outcome HandleCommand(std::uint32_t code, std::int64_t lParam) {
   auto tool = [&]() -> tool::TTool* { return lParam ? tool::FindTool(static_cast<tool::ToolId>(lParam)) : nullptr; };
+  if (!CommandCodeAccepted(code, lParam, session::Screens().VirtualScreen)) return Outcome::OutOfRange;
   tool::TTool* active = tool::ActiveTool();
   switch (code) {
     case shared::CmdClose:
@@ -187,9 +190,10 @@ void InternalCommandMessage(std::uint32_t code, std::int64_t lParam) {
     return;
   }
   Outcome outcome = HandleCommand(code, lParam);
-  Note("command", what + (outcome == Outcome::Handled   ? " handled"
-                          : outcome == Outcome::Ignored ? " ignored"
-                                                        : " no handler"));
+  Note("command", what + (outcome == Outcome::Handled      ? " handled"
+                          : outcome == Outcome::Ignored    ? " ignored"
+                          : outcome == Outcome::OutOfRange ? " ignored (not a code of this command)"
+                                                           : " no handler"));
 }
 
 void ForegroundTracking() {

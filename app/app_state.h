@@ -18,6 +18,8 @@ namespace app {
 
 class DeviceButtons;
 class DeviceButtonHost;
+class SwipeButton;
+class SwipeButtonHost;
 
 struct AppState {
   AppState() = default;
@@ -50,6 +52,9 @@ struct AppState {
   std::unique_ptr<DeviceButtons> deviceButtons;
   // A hold-mode button is down: the hooks swallow all mouse input.
   bool SwallowAllMouse = false;
+  // The swipe button (swipe_intake), made at its first press.
+  std::unique_ptr<SwipeButtonHost> swipeHost;
+  std::unique_ptr<SwipeButton> swipeButton;
 };
 
 AppState& State();

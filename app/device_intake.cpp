@@ -4,9 +4,13 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "app/capture.h"
 #include "app/device_buttons.h"
 #include "app/hook_state.h"
+#include "app/swipe_intake.h"
+#include "config/notify_state.h"
 #include "platform/platform.h"
+#include "shared/event_codes.h"
 #include "tool/T_tool.h"
 #include "tool/tool_state.h"
 #include "triggers/a_trigger.h"
@@ -42,19 +46,15 @@ class ProgramButtons final : public DeviceButtonHost {
     tool::TTool* t = tool::FindTool(id);
     if (t && (t->Active || t == tool::ActiveTool() || tool::State().PendingActivation == id)) t->Deactivate();
   }
-  void FreezePointer() override {
-    platform::Point p = platform::os().screen().CursorPos();
-    platform::os().screen().ClipCursor(platform::Rect{p.x, p.y, p.x + 1, p.y + 1});
-  }
+  void FreezePointer() override { app::FreezePointer(); }
   void ReleasePointer() override { platform::os().screen().ClipCursor(std::nullopt); }
   void SwallowAllMouse(bool on) override {
     State().SwallowAllMouse = on;
     UpdateHookState(tool::HookRefresh);
   }
-  // The swipe button joins with its own issue; until then its presses are traced.
-  void SwipeButtonDown() override { platform::os().diagnostics().Note("device", "swipe button no handler"); }
-  void SwipeButtonUp() override {}
-  void SwipeButtonTick() override {}
+  void SwipeButtonDown() override { app::SwipeButtonDown(platform::os().clock().TickCount()); }
+  void SwipeButtonUp() override { app::SwipeButtonUp(); }
+  void SwipeButtonTick() override { app::SwipeButtonTick(platform::os().clock().TickCount()); }
 };
 
 DeviceButtons& Buttons() {
@@ -80,10 +80,20 @@ void DeviceButtonMessage(bool down, std::int64_t code) {
   }
 }
 
+void PrepareDeviceButtonTriggers() {
+  // The editor shows an image for each of these buttons, so their triggers
+  // are there whenever a profile loads (empty ones are not saved); state
+  // event 4 then gives them their modes.
+  for (int code : {shared::EvDeviceLeftMedia, shared::EvDeviceSwipe, shared::EvDeviceRightMedia})
+    if (triggers::TTrigger* t = triggers::GetOrCreateTrigger(code); t && !t->Tool) t->Placeholder = true;
+  config::NotifyState(config::StateButtonTriggersMade);
+}
+
 void DeviceButtonsTick() { Buttons().FastTimer(platform::os().clock().TickCount()); }
 
 void ReleaseDeviceButtons() {
   if (State().deviceButtons) State().deviceButtons->Abandon();
+  AbandonSwipeButton();
 }
 
 }  // namespace app

@@ -10,6 +10,10 @@ namespace app {
 // ReleaseDeviceButtons) and, for presses, while it starts.
 void DeviceButtonMessage(bool down, std::int64_t code);
 void DeviceButtonsTick();
+// Before a profile loads: the triggers of the device's media buttons (104 and
+// 106, hold mode) and of its swipe button (105, swipe mode), which the
+// profile then binds; every other button is in click mode.
+void PrepareDeviceButtonTriggers();
 // Lets go of a held button at shutdown without firing it: the pointer and the
 // mouse are freed.
 void ReleaseDeviceButtons();

@@ -109,6 +109,7 @@ void UpdateHookState(tool::HookStateMode mode) {
   // Every field the hooks read goes in with an ordered store: the settings
   // first, the switches that make the hooks act on them last.
   GLOBTR_STORE(d, SwallowAllMouse, State().SwallowAllMouse ? 1 : 0);
+  GLOBTR_STORE(d, DirectInputActive, platform::os().relativeMouse().IsOpen() ? 1 : 0);
   constexpr std::size_t bound = offsetof(shared::MouseHookSharedData, EventBound);
   for (int code = shared::EvHoldRight; code <= shared::EvKeystrokeLast; ++code)
     shared::access::StoreAt<std::uint8_t>(d, bound + static_cast<std::size_t>(code), triggers::IsBound(code) ? 1 : 0);

@@ -2,7 +2,10 @@
 
 #include "app/F_main.h"
 #include "app/app_state.h"
+#include "app/capture.h"
 #include "app/device_buttons.h"
+#include "app/device_intake.h"
+#include "app/swipe_button.h"
 #include "app/hook_state.h"
 #include "base/program_state.h"
 #include "catalogue/T_factory.h"
@@ -73,6 +76,7 @@ Program::Program(shared::HookLibrary& hooks, platform::ProgramResources* resourc
   forms::RegisterSteps(steps);
   tool::RegisterSteps(steps);
   triggers::RegisterSteps(steps);
+  steps.Add("Create Triggers", PrepareDeviceButtonTriggers);
   profile::RegisterSteps(steps);
   tools::common::RegisterSteps(steps);
   tools::toolbar::RegisterSteps(steps);
@@ -122,22 +126,18 @@ int VelmoraProgram(shared::HookLibrary& hooks, shared::RemoteLibrary& remote) {
 }
 
 // ---- what the tools ask of the program ----
-// DirectInput, the page sorter and the editor are rooms of their own that join
-// the program with their issues; until then capture falls back on the hook
-// library's cursor lock, and nothing of theirs needs to make room.
+// The page sorter and the editor are rooms of their own that join the program
+// with their issues; until then nothing of theirs needs to make room.
 
 void Program::AttachToolWindow(tool::TTool& tool) { toolwindow::AttachToolWindow(tool); }
 void Program::ReleaseToolWindow(tool::TTool& tool) { toolwindow::DetachToolWindow(tool); }
 void Program::StepColorPicker(bool forward) { toolwindow::StepColorPicker(forward); }
 void Program::StepWidthPicker(bool forward) { toolwindow::StepWidthPicker(forward); }
-bool Program::StartMouseCapture() { return false; }
-void Program::StopMouseCapture() {}
-
-void Program::LockCursor(platform::Point at) { LockHookCursor(at); }
-void Program::UnlockCursor() { UnlockHookCursor(); }
-
-// DirectInput's relative motion joins with the input intake.
-std::optional<platform::Point> Program::ReadRelativeMotion() { return std::nullopt; }
+bool Program::StartMouseCapture() { return StartCapture(); }
+void Program::StopMouseCapture() { StopCapture(); }
+void Program::LockCursor() { app::LockCursor(); }
+void Program::UnlockCursor() { app::UnlockCursor(); }
+std::optional<platform::Point> Program::ReadRelativeMotion() { return app::ReadRelativeMotion(); }
 
 void Program::UpdateHookState(tool::HookStateMode mode) { app::UpdateHookState(mode); }
 
@@ -190,8 +190,8 @@ void Program::StateEvent(int code) { config::NotifyState(code); }
 
 // ---- what the profile asks ----
 
-// The toolbar buttons' triggers come with the editor.
-void Program::CreateTriggersForButtons() {}
+// The other event images' triggers (the toolbar buttons') come with the editor.
+void Program::CreateTriggersForButtons() { PrepareDeviceButtonTriggers(); }
 
 void Program::ProfileChanged() { app::UpdateHookState(tool::HookRefresh); }
 

@@ -45,7 +45,7 @@ class Program final : private tool::ToolHost,
   void StepWidthPicker(bool forward) override;
   bool StartMouseCapture() override;
   void StopMouseCapture() override;
-  void LockCursor(platform::Point at) override;
+  void LockCursor() override;
   void UnlockCursor() override;
   std::optional<platform::Point> ReadRelativeMotion() override;
   void UpdateHookState(tool::HookStateMode mode) override;

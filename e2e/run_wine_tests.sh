@@ -238,16 +238,18 @@ HOOK_CODES=(3020 3001 3240 3090)
 # Shift and Ctrl), a clipboard text and a left click; for the slide show:
 # "Next Slide" bound (so the program looks once a second), start-stop and
 # next slide; and the pen (a screen tool with a window) on Ctrl+F10, 3241,
-# for the tool window checks.
+# for the tool window checks. The toolbar sits on a keystroke's code (Ctrl+Alt+0),
+# since command 103 carries keystroke codes only.
 CLIP_TEXT="Velmora clipboard check = ok"
 PEN_CODE=3241
 ZOOM_CODE=3242
 REVEAL_CODE=3243
 REVEAL_COLOR=4227136  # 0x408040: the same word as 0x00BBGGRR and as the screen's 0x00RRGGBB
-TOOLBAR_CODE=205
+TOOLBAR_CODE=3244
+WHEEL_CODE=3245
 {
   echo "[Trigger Count]"
-  echo "TriggerCount=$((${#HOOK_CODES[@]} + 11))"
+  echo "TriggerCount=$((${#HOOK_CODES[@]} + 12))"
   echo "[Triggers]"
   for k in "${!HOOK_CODES[@]}"; do
     echo "${k}_ID=${HOOK_CODES[k]}"
@@ -277,6 +279,9 @@ TOOLBAR_CODE=205
   printf '%s\n' "${k}_ID=$TOOLBAR_CODE" "${k}__#T=TTabBarTool" "${k}__ToolbarNum=0" "${k}__NumCols=2" "${k}__LL=0"
   k=$((k + 1))
   printf '%s\n' "${k}_ID=6561" "${k}__#T=TPenTool"
+  # The wheel, which captures the mouse, on Ctrl+Alt+1.
+  k=$((k + 1))
+  printf '%s\n' "${k}_ID=$WHEEL_CODE" "${k}__#T=TWheelTool"
 } >"$WORK/hooks.kvx"
 # +setupapi shows each HID enumeration of the remote-device library's retries.
 WINEDEBUG=-all,+debugstr,+setupapi wine "$PROGRAM" "$(winpath "$WORK/hooks.kvx")" -DEBUG >"$WORK/first.out" 2>"$WORK/first.err" &
@@ -447,6 +452,9 @@ HOOK_CHECKS=("swipe up reports 102 3020" "swipe arrow shows while the button is 
              "keystroke tool sends Ctrl+Shift+F6 with scan codes to the window in front"
              "clipboard tool puts its text on the clipboard" "mouse command clicks at the pointer"
              "slide-show tools and slide events do nothing without the application's automation")
+REFUSED_CHECK="a device code posted as a keystroke report is refused"
+CAPTURE_CHECK="a tool that captures the mouse reads it through DirectInput"
+HOOK_CHECKS+=("$REFUSED_CHECK" "$CAPTURE_CHECK")
 count_debug() { debug_strings | grep -cxF "$1"; }
 # A recording window's log: its length now (a mark), the lines written after a
 # mark, and a sync: input reaches the window in the order it was made, so a
@@ -717,6 +725,29 @@ if ((hooks_ready)); then
     ok "device button 200 (sent 0x464/0x465) fires its keystroke tool once"
   else
     fail "device button 200 (sent 0x464/0x465) fires its keystroke tool once" "the window got: $(target_keys "$mark")"
+  fi
+  # Any program can post 0x46E: a device code sent as a keystroke report is
+  # refused before it reaches the keystroke tool bound to it.
+  mark=$(target_mark)
+  probe post TMainForm 0x46E 103 200 >/dev/null
+  refused="Velmora: command 103 200 ignored (not a code of this command)"
+  if wait_debug_string "$refused" 5 && sleep 0.5 && [[ -z $(target_keys "$mark") ]]; then
+    ok "$REFUSED_CHECK"
+  else
+    fail "$REFUSED_CHECK" "trace: $(debug_strings | grep -F 'Velmora: command 103 200' | tr '\n' '|'); the window got: $(target_keys "$mark")"
+  fi
+  # The wheel captures the mouse: DirectInput's system mouse opens for it
+  # (not the hook library's cursor lock) and closes when it ends.
+  probe post TMainForm 0x46E 103 $WHEEL_CODE >/dev/null
+  if wait_debug_string "Velmora: capture relative mouse on" 5; then
+    probe post TMainForm 0x46E 123 0 >/dev/null
+    if wait_debug_string "Velmora: capture relative mouse off" 5; then
+      ok "$CAPTURE_CHECK"
+    else
+      fail "$CAPTURE_CHECK" "opened, but not closed when the wheel ended"
+    fi
+  else
+    fail "$CAPTURE_CHECK" "trace: $(debug_strings | grep -E 'Velmora: (capture|command 103 '$WHEEL_CODE')' | tr '\n' '|')"
   fi
   probe post TMainForm 0x46E 100 201 >/dev/null
   wait_debug_string "Velmora: command 100 201 handled" 5

@@ -34,10 +34,22 @@ class NoHelperPrograms final : public HelperPrograms {
   HelperHandle StartProgram(std::string_view, std::string_view) override { return {}; }
   void EndProgram(HelperHandle, std::uint32_t) override {}
 };
+class NoRelativeMouse final : public RelativeMouse {
+ public:
+  bool Open(WindowHandle) override { return false; }
+  void Close() override {}
+  bool IsOpen() const override { return false; }
+  std::optional<Point> Read() override { return std::nullopt; }
+};
 }  // namespace
 
 HelperPrograms& Platform::helperPrograms() {
   static NoHelperPrograms none;
+  return none;
+}
+
+RelativeMouse& Platform::relativeMouse() {
+  static NoRelativeMouse none;
   return none;
 }
 

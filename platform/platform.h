@@ -9,6 +9,7 @@
 #include "platform/locale.h"
 #include "platform/periodic_timers.h"
 #include "platform/printing.h"
+#include "platform/relative_mouse.h"
 #include "platform/services.h"
 #include "platform/slideshow_automation.h"
 #include "platform/window_system.h"
@@ -39,6 +40,8 @@ class Platform {
   virtual Locale& locale();
   // A backend without them starts none and runs no 32-bit programs.
   virtual HelperPrograms& helperPrograms();
+  // A backend without one never opens it (the cursor lock stands in).
+  virtual RelativeMouse& relativeMouse();
 };
 
 // The platform of the process the code runs in. The program entry binds it; the

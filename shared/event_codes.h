@@ -43,6 +43,10 @@ inline constexpr int32_t EvDeviceClassLast = 2400;
 // The device codes that always carry the help and display-configuration tools.
 inline constexpr int32_t EvHelpButton = 37;
 inline constexpr int32_t EvDisplayConfigButton = 38;
+// The device's left and right media buttons (hold mode) and its swipe button.
+inline constexpr int32_t EvDeviceLeftMedia = 104;
+inline constexpr int32_t EvDeviceSwipe = 105;
+inline constexpr int32_t EvDeviceRightMedia = 106;
 
 // Mouse click combinations.
 inline constexpr int32_t EvHoldRight = 3001;

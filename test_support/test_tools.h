@@ -27,6 +27,9 @@ class TLogTool : public tool::TTool {
   void LockedMove(int dx, int dy) override {
     ToolLog().push_back("locked " + std::to_string(dx) + "," + std::to_string(dy) + " " + UCap);
   }
+  void RelativeMove(int dx, int dy) override {
+    ToolLog().push_back("relative " + std::to_string(dx) + "," + std::to_string(dy) + " " + UCap);
+  }
   void SaveSettings(store::TXRLIniFile&) override;
   void LoadSettings(store::TXRLIniFile&) override;
 

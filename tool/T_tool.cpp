@@ -274,23 +274,8 @@ void TTool::StartPhase() {
   TTool* self = FindTool(id);
   // Start may have ended the tool (or freed it): then nothing is captured.
   if (!self || !self->Active) return;
-  if (self->CapturesMouse) {
-    bool captured = Host().StartMouseCapture();
-    auto& screen = platform::os().screen();
-    if (captured) {
-      platform::Point p = screen.CursorPos();
-      screen.ClipCursor(platform::Rect{p.x, p.y, p.x + 1, p.y + 1});
-      Host().UpdateHookState(HookRefresh);
-    } else {
-      // Without DirectInput the hook library holds the cursor and reports deltas.
-      platform::Rect v = screen.VirtualScreen();
-      platform::Point p = screen.CursorPos();
-      p.x = std::clamp(p.x, v.left + 20, std::max(v.left + 20, v.right - 20));
-      p.y = std::clamp(p.y, v.top + 20, std::max(v.top + 20, v.bottom - 20));
-      screen.SetCursorPos(p);
-      Host().LockCursor(p);
-    }
-  }
+  // Without DirectInput the hook library holds the cursor and reports deltas.
+  if (self->CapturesMouse && !Host().StartMouseCapture()) Host().LockCursor();
   self->Running = true;
 }
 
@@ -312,8 +297,6 @@ void TTool::Deactivate() {
   ToolHost& host = Host();
   if (CapturesMouse) {
     host.StopMouseCapture();
-    platform::os().screen().ClipCursor(std::nullopt);
-    host.UpdateHookState(HookRefresh);
     host.UnlockCursor();
   }
   if (HiResInterval != 0) host.StopHiResTimer();

@@ -26,11 +26,13 @@ class ToolHost {
   virtual void StepColorPicker(bool forward) = 0;
   virtual void StepWidthPicker(bool forward) = 0;
 
-  // Relative mouse motion through DirectInput; false when it is not there
-  // (the hook library then holds the cursor at LockCursor's point).
+  // Relative mouse motion through DirectInput, with the pointer frozen; false
+  // when it is not there. Then LockCursor has the hook library hold the
+  // pointer inside the virtual screen and report its moves.
   virtual bool StartMouseCapture() = 0;
+  // Ends the reader and frees the pointer.
   virtual void StopMouseCapture() = 0;
-  virtual void LockCursor(platform::Point at) = 0;
+  virtual void LockCursor() = 0;
   virtual void UnlockCursor() = 0;
   // The captured mouse's motion since the last read, or none.
   virtual std::optional<platform::Point> ReadRelativeMotion() = 0;

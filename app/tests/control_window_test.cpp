@@ -12,6 +12,7 @@
 #include "triggers/a_trigger.h"
 #include "platform/messages.h"
 #include "test_support/sim_fixture.h"
+#include "platform/sim/sim_relative_mouse.h"
 #include "catalogue/T_factory.h"
 #include "forms/A_msg.h"
 #include "forms/f_msgform.h"
@@ -86,7 +87,7 @@ TEST_F(ControlWindowTest, EveryCommandDoesWhatItsCodeSaysAtTheEdgesOfItsRange) {
     Bind(code, std::move(t));
     return raw;
   };
-  for (int code : {7, 3000, 3001, 3097, 3098}) bindLogged(code);
+  for (int code : {7, 3000, 3001, 3027, 3097, 3098}) bindLogged(code);
   tool::TTool* keystroke = bindLogged(3100);  // a keystroke's tool: acts, ends, leaves the running tool be
   keystroke->Instant = true;
   keystroke->EndsActiveTool = false;
@@ -136,28 +137,28 @@ TEST_F(ControlWindowTest, EveryCommandDoesWhatItsCodeSaysAtTheEdgesOfItsRange) {
   auto pending = tool::MakeTool<test_support::TLogTool>();
   for (std::int64_t dueIn : {-5000, 0, 1000}) {
     tool::SetPendingActivation(*pending, desktop().TickCount() + static_cast<platform::Tick>(dueIn));
-    EXPECT_EQ(run(101, 3001), Log{}) << "due in " << dueIn;
+    EXPECT_EQ(run(101, 3097), Log{}) << "due in " << dueIn;
   }
   tool::SetPendingActivation(*pending, desktop().TickCount() + 1001);
-  EXPECT_EQ(run(101, 3001), (Log{"execute 3001", "start 3001"}));
+  EXPECT_EQ(run(101, 3097), (Log{"execute 3097", "start 3097"}));
   tool::State().PendingActivation = 0;
   EXPECT_EQ(run(101, 3097), Log{});  // a tool runs
   endActive();
 
-  // 102: the mouse-button and hotspot codes, 3001 to 3097, bring the last
-  // foreign window back after a 100 ms wait; the codes beside them do not.
+  // 102: the mouse-button and swipe codes bring the last foreign window back
+  // after a 100 ms wait, then fire; a code beside them does neither.
   auto editor = ForeignWindow("NOTEPAD", {0, 0, 800, 600});
   session::State().LastForeignWindow = editor;
   struct Edge {
     int code;
     bool inRange;
-  } edges[] = {{3000, false}, {3001, true}, {3097, true}, {3098, false}};
+  } edges[] = {{3000, false}, {3001, true}, {3027, true}, {3097, false}};
   for (const auto& e : edges) {
     SCOPED_TRACE(e.code);
     desktop().SetForegroundRaw(desktop().shellDesktop());
     const std::uint64_t before = desktop().Elapsed();
     const std::string code = std::to_string(e.code);
-    EXPECT_EQ(run(102, e.code), (Log{"execute " + code, "start " + code}));
+    EXPECT_EQ(run(102, e.code), e.inRange ? (Log{"execute " + code, "start " + code}) : Log{});
     EXPECT_EQ(desktop().foreground() == editor, e.inRange);
     EXPECT_EQ(desktop().Elapsed() - before >= 100, e.inRange);
     endActive();
@@ -183,6 +184,51 @@ TEST_F(ControlWindowTest, EveryCommandDoesWhatItsCodeSaysAtTheEdgesOfItsRange) {
   EXPECT_FALSE(desktop().Window(session::State().ControlWindowHandle));
 }
 
+// The hook library's reports arrive as posted messages any program can send:
+// each command takes only the codes it carries, at both edges of each range,
+// and a locked move only as long as the virtual screen (here 2304 x 1024,
+// with a monitor left of and above the primary one) allows.
+platform::sim::DesktopOptions LeftMonitorAbove() {
+  platform::sim::DesktopOptions o;
+  o.extraMonitors = {{-1280, -200, 0, 824}};
+  return o;
+}
+
+class CommandCodeRangeTest : public SimTest {
+ protected:
+  CommandCodeRangeTest() : SimTest(LeftMonitorAbove()) {}
+};
+
+TEST_F(CommandCodeRangeTest, EachReportTakesOnlyItsOwnCodes) {
+  test_support::RegisterTestKinds();
+  StartProgram();
+  ASSERT_EQ(session::Screens().VirtualScreen, (platform::Rect{-1280, -200, 1024, 824}));
+  struct Case {
+    int command;
+    std::int64_t lParam;
+    bool accepted;
+  } cases[] = {
+      {101, 3079, false}, {101, 3080, true},  {101, 3081, true},  {101, 3082, false}, {101, 3089, false},
+      {101, 3090, true},  {101, 3097, true},  {101, 3098, false}, {101, 3001, false}, {101, 7, false},
+      {102, 3000, false}, {102, 3001, true},  {102, 3003, true},  {102, 3004, false}, {102, 3009, false},
+      {102, 3010, true},  {102, 3013, true},  {102, 3014, false}, {102, 3019, false}, {102, 3020, true},
+      {102, 3027, true},  {102, 3028, false}, {102, 3090, false}, {103, 3099, false}, {103, 3100, true},
+      {103, 3867, true},  {103, 3868, false}, {103, 205, false},  {103, -3100, false},
+      {124, 0, false},    {124, 1, true},     {124, -2304, true}, {124, 2304, true},  {124, 2305, false},
+      {124, -2305, false}, {125, 1024, true}, {125, -1024, true}, {125, 1025, false}, {125, -1025, false},
+      {125, std::int64_t{1} << 32, false},
+  };
+  const std::string refused = " ignored (not a code of this command)";
+  for (const auto& c : cases) {
+    const std::string what = std::to_string(c.command) + (c.lParam ? " " + std::to_string(c.lParam) : "");
+    desktop().Send(-1, session::State().ControlWindowHandle,
+                   {shared::InternalCommand, static_cast<std::uint64_t>(c.command), c.lParam});
+    auto notes = trace().Of("command");
+    ASSERT_FALSE(notes.empty());
+    EXPECT_EQ(notes.back() == what + refused, !c.accepted) << notes.back();
+  }
+}
+
 TEST_F(ControlWindowTest, HotspotAndShakeReportsWaitForIdleAndDueActivations) {
   StartProgram();
   Bind(3090, tool::MakeTool<test_support::TLogTool>());
@@ -200,8 +246,8 @@ TEST_F(ControlWindowTest, HotspotAndShakeReportsWaitForIdleAndDueActivations) {
   EXPECT_EQ(LastCommandNote(), "101 3090 ignored");
   Command(104, 3090);
   EXPECT_EQ(LastCommandNote(), "104 3090 ignored");
-  Command(103, 3090);
-  EXPECT_EQ(LastCommandNote(), "103 3090 handled");
+  Command(103, 3100);
+  EXPECT_EQ(LastCommandNote(), "103 3100 handled");
 }
 
 TEST_F(ControlWindowTest, MouseReportBringsBackTheLastForeignWindow) {
@@ -489,6 +535,87 @@ TEST_F(ControlWindowTest, DeviceButtonMessagesFireByTheButtonsMode) {
   button(true, 7);
   EXPECT_EQ(tool::ActiveTool(), nullptr);
   app::State().Closing = false;
+}
+
+// The swipe button end to end: the device's media and swipe buttons have
+// their modes from the start; a press captures the mouse, the motion draws the
+// arrow, and the release fires the direction's tool through command 104.
+TEST_F(ControlWindowTest, SwipeButtonFiresTheDirectionsToolAtItsRelease) {
+  StartProgram();
+  struct Mode {
+    int code, mode;
+  } modes[] = {{104, 2}, {105, 1}, {106, 2}};
+  for (const auto& m : modes) {
+    ASSERT_NE(triggers::TriggerAt(m.code), nullptr) << m.code;
+    EXPECT_EQ(triggers::TriggerAt(m.code)->ButtonMode, m.mode) << m.code;
+  }
+  EXPECT_EQ(triggers::TriggerAt(103), nullptr);
+  EXPECT_EQ(triggers::TriggerAt(107), nullptr);
+  auto right = tool::MakeTool<test_support::TLogTool>();
+  right->UCap = "right";
+  Bind(3022, std::move(right));
+  platform::WindowHandle w = session::State().ControlWindowHandle;
+  auto button = [&](bool down) {
+    desktop().Send(-1, w, {down ? shared::DeviceButtonDownMessage : shared::DeviceButtonUpMessage, 105, 0});
+  };
+
+  desktop().cursor = {300, 200};
+  button(true);
+  EXPECT_EQ(app::HookData()->DirectInputActive, 1);
+  EXPECT_EQ(desktop().cursorClip, (platform::Rect{300, 200, 301, 201}));
+  platform::sim::MoveMouseRelative(desktop(), {450, 30});
+  desktop().AdvanceBy(100);
+  EXPECT_EQ(trace().Of("swipe"), std::vector<std::string>{"arrow 3022"});
+  EXPECT_EQ(tool::ActiveTool(), nullptr);
+  button(false);
+  desktop().DispatchAll();
+  EXPECT_EQ(app::HookData()->DirectInputActive, 0);
+  EXPECT_FALSE(desktop().cursorClip.has_value());
+  EXPECT_EQ(trace().Of("swipe"), (std::vector<std::string>{"arrow 3022", "arrow 3022"}));  // drawn, then erased
+  EXPECT_TRUE(trace().Contains("command 104 3022 handled"));
+  ASSERT_NE(tool::ActiveTool(), nullptr);
+  EXPECT_EQ(tool::ActiveTool()->UCap, "right");
+  tool::ActiveTool()->Deactivate();
+
+  // Without a relative reader the user is told, and nothing else happens.
+  desktop().mouseCounts.available = false;
+  button(true);
+  button(false);
+  desktop().DispatchAll();
+  EXPECT_EQ(trace().Of("message").back(), "DirectX is either unavailable or not installed.");
+  EXPECT_FALSE(desktop().cursorClip.has_value());
+  EXPECT_EQ(tool::ActiveTool(), nullptr);
+}
+
+// A HoldToRun tool on a hold-mode button, pressed while another tool runs:
+// its activation waits for the other to finish ending. Let go before then,
+// the waiting activation is called off and the tool never starts.
+TEST_F(ControlWindowTest, HoldToRunButtonLetGoBeforeItsDeferredStartCancelsIt) {
+  StartProgram();
+  auto running = tool::MakeTool<test_support::TLogTool>();
+  running->UCap = "running";
+  Bind(7, std::move(running));
+  auto held = tool::MakeTool<test_support::TLogTool>();
+  held->UCap = "held";
+  held->HoldToRun = true;
+  Bind(106, std::move(held));
+  platform::WindowHandle w = session::State().ControlWindowHandle;
+  auto button = [&](bool down, std::uint64_t code) {
+    desktop().Send(-1, w, {down ? shared::DeviceButtonDownMessage : shared::DeviceButtonUpMessage, code, 0});
+  };
+  button(true, 7);
+  button(false, 7);
+  desktop().AdvanceBy(1);
+  ASSERT_EQ(tool::ActiveTool()->UCap, "running");
+  ToolLog().clear();
+  button(true, 106);
+  EXPECT_EQ(ToolLog(), std::vector<std::string>{"stop running"});
+  ASSERT_EQ(tool::State().PendingActivation, triggers::TriggerAt(106)->Tool->Id());
+  button(false, 106);
+  EXPECT_EQ(tool::State().PendingActivation, 0u);
+  desktop().AdvanceBy(2000);
+  EXPECT_EQ(ToolLog(), std::vector<std::string>{"stop running"});
+  EXPECT_EQ(tool::ActiveTool(), nullptr);
 }
 
 TEST_F(ControlWindowTest, HookBlockHoldsTheControlWindowAndInitialValues) {

@@ -37,6 +37,7 @@ TEST_F(StateEventsTest, FontsCreatedGivesTheOtherFontsTheDialogFont) {
 
 TEST_F(StateEventsTest, ButtonTriggersMadeSetTheMediaButtonsModes) {
   Start("", false);
+  triggers::DeleteAllTriggers();  // the program's start made the media buttons' triggers
   for (int code : {104, 105, 107}) triggers::GetOrCreateTrigger(code);
   config::NotifyState(config::StateButtonTriggersMade);
   EXPECT_EQ(triggers::TriggerAt(104)->ButtonMode, 2);  // hold

@@ -15,6 +15,7 @@
 
 #include "gfx/font.h"
 #include "gfx/region.h"
+#include "platform/sim/sim_relative_mouse.h"
 #include "platform/platform.h"
 #include "platform/sim/sim_forms.h"
 #include "platform/sim/sim_slideshow.h"
@@ -232,6 +233,8 @@ class SimDesktop {
   Point cursor{512, 384};
   std::optional<Rect> cursorClip;
   std::uint32_t foregroundLockTimeout = 200000;
+  // The mouse's relative counts, for the processes reading them.
+  SimMouseCounts mouseCounts;
 
   // The screen's pixels (sim_screen.cpp): a retained framebuffer over the
   // virtual screen, windows composed in z-order. A window paints its visible

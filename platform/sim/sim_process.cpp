@@ -29,7 +29,8 @@ const char* RootName(RegistryRoot r) {
 
 SimProcess::SimProcess(SimDesktop& desktop, int id, std::string name, std::vector<std::string> args)
     : desktop_(desktop), id_(id), name_(std::move(name)), args_(std::move(args)), forms_(desktop, id),
-      slideShow_(desktop, id) {}
+      slideShow_(desktop, id),
+      relativeMouse_(desktop, id) {}
 
 // ---- windows and messages ----
 

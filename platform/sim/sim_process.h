@@ -10,6 +10,7 @@
 
 #include "platform/platform.h"
 #include "platform/sim/sim_forms.h"
+#include "platform/sim/sim_relative_mouse.h"
 #include "platform/sim/sim_slideshow.h"
 
 namespace platform::sim {
@@ -80,6 +81,7 @@ class SimProcess final : public Platform,
   InputSynthesis& input() override { return *this; }
   Clipboard& clipboard() override { return *this; }
   SlideShowAutomation& slideShow() override { return slideShow_; }
+  RelativeMouse& relativeMouse() override { return relativeMouse_; }
 
   // WindowSystem
   WindowHandle Create(const WindowSpec& spec, WindowProcedure* procedure) override;
@@ -225,6 +227,7 @@ class SimProcess final : public Platform,
   std::vector<std::pair<std::uint32_t, std::uint32_t>> attachedInput_;
   SimForms forms_;
   SimSlideShowClient slideShow_;
+  SimRelativeMouse relativeMouse_;
   std::map<std::type_index, std::shared_ptr<void>> libraryData_;
 };
 

@@ -332,6 +332,12 @@ std::string ScriptTimeline::RunBuiltIn(SimDesktop& desktop, const ScriptLine& li
     if (!vk) return verb + " KEY (0-9, A-Z, F1-F12, Esc, Shift, Ctrl, Alt, Win or a number)";
     if (verb != "key-up") desktop.Key(*vk, true);
     if (verb != "key-down") desktop.Key(*vk, false);
+  } else if (verb == "mouse-relative") {
+    if (w.size() != 3 || !numeric(1, 3)) return "mouse-relative DX DY";
+    MoveMouseRelative(desktop, {static_cast<int>(number(1)), static_cast<int>(number(2))});
+  } else if (verb == "relative-mouse") {
+    if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) return "relative-mouse on|off";
+    desktop.mouseCounts.available = w[1] == "on";
   } else if (verb == "swap-buttons") {
     if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) return "swap-buttons on|off";
     desktop.buttonsSwapped = w[1] == "on";

@@ -5,6 +5,7 @@
 #include "platform/win32/win32_forms.h"
 #include "platform/win32/win32_helper_programs.h"
 #include "platform/win32/win32_locale.h"
+#include "platform/win32/win32_relative_mouse.h"
 #include "platform/win32/win32_input.h"
 #include "platform/win32/win32_slideshow.h"
 #include "platform/win32/win32_services.h"
@@ -29,6 +30,7 @@ class Win32Platform final : public Platform {
   SlideShowAutomation& slideShow() override { return slideShow_; }
   Printing& printing() override { return printing_; }
   HelperPrograms& helperPrograms() override { return helperPrograms_; }
+  RelativeMouse& relativeMouse() override { return relativeMouse_; }
 
  private:
   Win32WindowSystem windows_;
@@ -46,6 +48,7 @@ class Win32Platform final : public Platform {
   Win32SlideShow slideShow_;
   Win32Printing printing_;
   Win32HelperPrograms helperPrograms_;
+  Win32RelativeMouse relativeMouse_;
 };
 
 }  // namespace platform::win32

@@ -172,6 +172,7 @@ TEST_F(ToolLifecycleTest, DeactivateFocusesTheFullScreenWindowUnderTheToolAreaCe
 TEST_F(ToolLifecycleTest, CapturedMouseFallsBackToTheHookCursorLock) {
   TLogTool& a = Bind(3001, "a");
   a.CapturesMouse = true;
+  desktop().mouseCounts.available = false;  // no DirectInput
   desktop().cursor = {3, 760};
   triggers::FireEvent(3001);
   desktop().AdvanceBy(1);
@@ -358,6 +359,7 @@ TEST_F(ToolLifecycleTest, AStartThatEndsItsToolCapturesNothing) {
   TLogTool& a = Bind(3001, "a");
   a.endInStart = true;
   a.CapturesMouse = true;
+  desktop().mouseCounts.available = false;  // no DirectInput
   desktop().cursor = {3, 760};
   triggers::FireEvent(3001);
   desktop().AdvanceBy(100);

@@ -85,6 +85,19 @@ timeout 10 wineserver -p 2>/dev/null
 
 winpath() { echo "Z:$(tr / '\\' <<<"$1")"; }
 probe() { WINEDEBUG=-all timeout 40 wine "$PROBE" "$@" 2>>"$WORK/probe.err" | tr -d '\r'; return "${PIPESTATUS[0]}"; }
+# Posts a message through the probe. A probe that could not post (its own
+# start failed, or the window was not found at that moment) is tried again
+# and noted, so that a lost post shows as the probe's, not the program's.
+post() {  # CLASS MSG WPARAM LPARAM
+  local try status
+  for try in 1 2 3; do
+    probe post "$@" >/dev/null && return 0
+    status=$?
+    echo "note probe post $* failed (exit $status, try $try)"
+    sleep 0.5
+  done
+  return 1
+}
 # Debugger output of the program under test (or of the given stderr file), one string a line.
 debug_strings() {
   local file=${1:-$WORK/first.err}
@@ -625,7 +638,7 @@ if ((hooks_ready)); then
         ok "held press kept from the 32-bit window"
       fi
     fi
-    probe post VelmoraRecordingWindow32 0x10 0 0 >/dev/null
+    post VelmoraRecordingWindow32 0x10 0 0
     wait_pid "$REC32_PID" 10 >/dev/null
     if [[ -n $HOST32_PID ]]; then
       wait_pid "$HOST32_PID" 5
@@ -703,7 +716,7 @@ if ((hooks_ready)); then
   # window's foreground tracking made it the target of the tools.
   target_keys() { target_since "$1" | grep -E '^010[0-5] ' | awk '{print $1, $2, $5, $6}' | tr '\n' '|'; }
   mark=$(target_mark)
-  probe post TMainForm 0x46E 100 200 >/dev/null
+  post TMainForm 0x46E 100 200
   # The exact sequence, with the layout's scan codes: Shift 2A, Ctrl 1D, F6 40.
   want='0100 0010 sc 2A|0100 0011 sc 1D|0100 0075 sc 40|0101 0075 sc 40|0101 0011 sc 1D|0101 0010 sc 2A|'
   end=$((SECONDS + 5))
@@ -729,7 +742,7 @@ if ((hooks_ready)); then
   # Any program can post 0x46E: a device code sent as a keystroke report is
   # refused before it reaches the keystroke tool bound to it.
   mark=$(target_mark)
-  probe post TMainForm 0x46E 103 200 >/dev/null
+  post TMainForm 0x46E 103 200
   refused="Velmora: command 103 200 ignored (not a code of this command)"
   if wait_debug_string "$refused" 5 && sleep 0.5 && [[ -z $(target_keys "$mark") ]]; then
     ok "$REFUSED_CHECK"
@@ -738,9 +751,9 @@ if ((hooks_ready)); then
   fi
   # The wheel captures the mouse: DirectInput's system mouse opens for it
   # (not the hook library's cursor lock) and closes when it ends.
-  probe post TMainForm 0x46E 103 $WHEEL_CODE >/dev/null
+  post TMainForm 0x46E 103 $WHEEL_CODE
   if wait_debug_string "Velmora: capture relative mouse on" 5; then
-    probe post TMainForm 0x46E 123 0 >/dev/null
+    post TMainForm 0x46E 123 0
     if wait_debug_string "Velmora: capture relative mouse off" 5; then
       ok "$CAPTURE_CHECK"
     else
@@ -749,7 +762,7 @@ if ((hooks_ready)); then
   else
     fail "$CAPTURE_CHECK" "trace: $(debug_strings | grep -E 'Velmora: (capture|command 103 '$WHEEL_CODE')' | tr '\n' '|')"
   fi
-  probe post TMainForm 0x46E 100 201 >/dev/null
+  post TMainForm 0x46E 100 201
   wait_debug_string "Velmora: command 100 201 handled" 5
   clip=$(probe clipboard-text)
   if [[ $clip == "$CLIP_TEXT" ]]; then
@@ -759,7 +772,7 @@ if ((hooks_ready)); then
   fi
   target_sync 300 300
   mark=$(target_mark)
-  probe post TMainForm 0x46E 100 202 >/dev/null
+  post TMainForm 0x46E 100 202
   end=$((SECONDS + 5))
   while ((SECONDS < end)) && ! target_since "$mark" | grep -qE '^0202 0000 300 300$'; do sleep 0.2; done
   clicks=$(target_since "$mark" | grep -E '^020[1-3] ' | tr '\n' '|')
@@ -779,13 +792,13 @@ if ((hooks_ready)); then
   end=$((SECONDS + 15))
   while ((SECONDS < end)) && ! grep -qx ready "$PP_LOG"; do sleep 0.2; done
   before=$(debug_strings | grep -c '^Velmora: command 104 ')
-  probe post TMainForm 0x46E 100 203 >/dev/null
-  probe post TMainForm 0x46E 100 204 >/dev/null
+  post TMainForm 0x46E 100 203
+  post TMainForm 0x46E 100 204
   handled=0
   wait_debug_string "Velmora: command 100 204 handled" 5 && handled=1
   sleep 2.5  # two looks at the show by the one-second timer
   after=$(debug_strings | grep -c '^Velmora: command 104 ')
-  probe post TMainForm 0x46E 100 201 >/dev/null
+  post TMainForm 0x46E 100 201
   if ! grep -qx ready "$PP_LOG"; then
     fail "slide-show tools and slide events do nothing without the application's automation" \
       "the window of the application's class did not come up"
@@ -801,10 +814,10 @@ if ((hooks_ready)); then
   else
     ok "slide-show tools and slide events do nothing without the application's automation"
   fi
-  probe post PP12FrameClass 0x10 0 0 >/dev/null
+  post PP12FrameClass 0x10 0 0
   wait_pid "$PP_PID" 10 >/dev/null
 
-  probe post "$TARGET_CLASS" 0x10 0 0 >/dev/null
+  post "$TARGET_CLASS" 0x10 0 0
   wait_pid "$TARGET_PID" 10 >/dev/null && TARGET_PID=""
 fi
 # ---- the tool window ----
@@ -829,7 +842,7 @@ start_beneath() {  # starts the window beneath; 0 when it is up and takes input
   grep -qx ready "$BENEATH_LOG" && beneath_sync 402 500
 }
 stop_beneath() {
-  probe post "$BENEATH_CLASS" 0x10 0 0 >/dev/null
+  post "$BENEATH_CLASS" 0x10 0 0
   wait_pid "$TARGET_PID" 10 >/dev/null && TARGET_PID=""
 }
 TOOL_CHECKS=("tool window covers the tool area on top" "tool window shows the frozen screen"
@@ -841,7 +854,7 @@ elif ! start_beneath; then
   stop_beneath
 else
   probe capture-screen "${FROZEN_AREA[@]}" "$(winpath "$WORK/frozen-before.raw")" >/dev/null
-  probe post TMainForm 0x46E 103 $PEN_CODE >/dev/null
+  post TMainForm 0x46E 103 $PEN_CODE
   if wait_debug_string "Velmora: tool start TPenTool" 10; then
     place=$(probe window-place TToolForm)
     if [[ $place == "0 0 1024 768 visible topmost" ]]; then
@@ -918,7 +931,7 @@ elif ! start_beneath; then
 else
   probe send-input move:800,700 sleep:100 >/dev/null
   probe capture-screen 0 0 1024 768 "$(winpath "$WORK/zr-before.raw")" >/dev/null
-  probe post TMainForm 0x46E 103 $ZOOM_CODE >/dev/null
+  post TMainForm 0x46E 103 $ZOOM_CODE
   if wait_debug_string "Velmora: tool start TZoomTool" 10; then
     sleep 0.5
     probe capture-screen 0 0 1024 768 "$(winpath "$WORK/zr-zoom.raw")" >/dev/null
@@ -932,7 +945,7 @@ else
   fi
   probe send-input move:400,500 sleep:100 >/dev/null
   probe capture-screen 0 0 1024 768 "$(winpath "$WORK/zr-before.raw")" >/dev/null
-  probe post TMainForm 0x46E 103 $REVEAL_CODE >/dev/null
+  post TMainForm 0x46E 103 $REVEAL_CODE
   if wait_debug_string "Velmora: tool start TBlankTool" 10; then
     probe send-input move:400,300 sleep:300 >/dev/null
     probe capture-screen 0 0 1024 768 "$(winpath "$WORK/zr-reveal.raw")" >/dev/null
@@ -955,7 +968,7 @@ if [[ ${2:-} == --standin ]]; then
   for c in "${TOOLBAR_CHECKS[@]}"; do echo "skip $c: the stand-in program has no tools"; done
 else
   pens=$(debug_strings | grep -cxF "Velmora: tool start TPenTool")
-  probe post TMainForm 0x46E 103 $TOOLBAR_CODE >/dev/null
+  post TMainForm 0x46E 103 $TOOLBAR_CODE
   if wait_debug_string "Velmora: toolbar shown at 0,0,72,42" 10; then
     place=$(probe window-place TTabBar)
     if [[ $place == "0 0 72 42 visible topmost" ]]; then
@@ -1006,7 +1019,7 @@ if ((hooks32)); then
   sleep 2
   kill -0 "$HOST32_PID" 2>/dev/null || { fail "32-bit hook host ends with the program" "it did not start"; HOST32_PID=""; }
 fi
-if probe post TMainForm 0x432 1 0 >/dev/null && probe wait-gone TMainForm 10 >/dev/null; then
+if post TMainForm 0x432 1 0 && probe wait-gone TMainForm 10 >/dev/null; then
   ok "0x432 closes the control window"
 else
   fail "0x432 closes the control window" "window still there 10 s after the message"
@@ -1077,7 +1090,7 @@ else
   elif ! start_beneath; then
     for c in "${INK_CHECKS[@]}"; do fail "$c" "the window beneath did not come up or take input"; done
   else
-    probe post TMainForm 0x46E 103 3241 >/dev/null
+    post TMainForm 0x46E 103 3241
     if ! wait_debug_string "Velmora: tool start TInkProbeTool" 10 "$WORK/ink.err"; then
       for c in "${INK_CHECKS[@]}"; do fail "$c" "the ink tool did not start on command 103 3241"; done
     else
@@ -1112,7 +1125,7 @@ else
     fi
   fi
   stop_beneath
-  probe post TMainForm 0x432 1 0 >/dev/null
+  post TMainForm 0x432 1 0
   wait_pid "$FIRST_PID" 15 >/dev/null && FIRST_PID=""
 fi
 
@@ -1150,8 +1163,8 @@ else
     fail "$PREFS_CHECK" "the program did not reach its message loop within 30 s"
   else
     # What Windows sends when the user logs off: the question, then the end.
-    probe post TMainForm 0x11 0 0 >/dev/null
-    probe post TMainForm 0x16 1 0 >/dev/null
+    post TMainForm 0x11 0 0
+    post TMainForm 0x16 1 0
     wait_pid "$FIRST_PID" 15
     status=$?
     ((status != 124)) && FIRST_PID=""

@@ -61,4 +61,32 @@ void Canvas::TextOut(int x, int y, std::string_view utf8) {
   }
 }
 
+int Canvas::DrawText(const Rect& rect, std::string_view utf8, unsigned format) {
+  if (!s_.face) return 0;
+  const int used = LayOutText(*s_.face, rect, utf8, format, lines_);
+  if (format & text_format::CalcRect) return used;
+  std::optional<Region> saved;
+  if (!(format & text_format::NoClip)) {
+    saved = s_.clip;
+    s_.clip = s_.clip ? s_.clip->Intersected(rect) : Region::FromRect(rect);
+  }
+  const int ellipsisWidth = s_.face->TextExtent(Ellipsis).cx;
+  for (const TextLine& line : lines_) {
+    TextOut(line.x, line.y, utf8.substr(line.begin, line.end - line.begin));
+    if (line.ellipsis) TextOut(line.x + line.width - ellipsisWidth, line.y, Ellipsis);
+  }
+  if (!(format & text_format::NoClip)) s_.clip = std::move(saved);
+  return used;
+}
+
+Rect Canvas::MeasureText(const Rect& rect, std::string_view utf8, unsigned format) const {
+  if (!s_.face) return {rect.left, rect.top, rect.left, rect.top};
+  LayOutText(*s_.face, rect, utf8, format, lines_);
+  const long long used = static_cast<long long>(lines_.size()) * s_.face->metrics().height;
+  int widest = 0;
+  for (const TextLine& line : lines_) widest = std::max(widest, line.width);
+  return {rect.left, rect.top, ClampToInt(static_cast<long long>(rect.left) + widest),
+          ClampToInt(static_cast<long long>(rect.top) + used)};
+}
+
 }  // namespace gfx

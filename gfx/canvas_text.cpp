@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 
 #include "gfx/canvas_paint.h"
 
@@ -70,10 +71,16 @@ int Canvas::DrawText(const Rect& rect, std::string_view utf8, unsigned format) {
     saved = s_.clip;
     s_.clip = s_.clip ? s_.clip->Intersected(rect) : Region::FromRect(rect);
   }
-  const int ellipsisWidth = s_.face->TextExtent(Ellipsis).cx;
   for (const TextLine& line : lines_) {
-    TextOut(line.x, line.y, utf8.substr(line.begin, line.end - line.begin));
-    if (line.ellipsis) TextOut(line.x + line.width - ellipsisWidth, line.y, Ellipsis);
+    const std::string_view piece = utf8.substr(line.begin, line.end - line.begin);
+    if (!line.ellipsis) {
+      TextOut(line.x, line.y, piece);
+      continue;
+    }
+    // One string, as the platform draws it: its glyphs fall where its extent says.
+    std::string shown(piece);
+    shown += Ellipsis;
+    TextOut(line.x, line.y, shown);
   }
   if (!(format & text_format::NoClip)) s_.clip = std::move(saved);
   return used;

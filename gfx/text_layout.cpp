@@ -1,6 +1,7 @@
 #include "gfx/text_layout.h"
 
 #include <algorithm>
+#include <string>
 
 namespace gfx {
 namespace {
@@ -20,15 +21,16 @@ struct LineBreak {
 };
 
 // Finds where the line starting at pos ends. Spaces at a break between words
-// belong to neither line; a word wider than the line is broken between
-// characters, and every line takes at least one character.
+// belong to neither line; a word wider than the line stays whole on a line of
+// its own, or with breakWords is broken between characters (every line takes
+// at least one character).
 LineBreak FindLineEnd(const FontFace& face, std::string_view text, std::size_t pos, long long maxWidth,
-                      bool obeyBreaks, bool wrap) {
+                      bool obeyBreaks, bool wrap, bool breakWords) {
   const std::size_t n = text.size();
   long long w = 0;
   std::size_t spaceStart = std::string_view::npos, wordStart = 0;
   long long widthBeforeSpaces = 0;
-  bool inSpaces = false;
+  bool inSpaces = false, overlong = false;
   for (std::size_t i = pos; i < n;) {
     const std::size_t at = i;
     const char32_t c = NextCodePoint(text, i);
@@ -38,6 +40,11 @@ LineBreak FindLineEnd(const FontFace& face, std::string_view text, std::size_t p
     }
     const int adv = Advance(face, c);
     if (wrap) {
+      if (c == U' ' && overlong) {
+        std::size_t next = i;
+        while (next < n && text[next] == ' ') ++next;
+        return {at, next, w};
+      }
       if (c == U' ') {
         if (!inSpaces && at > pos) {
           spaceStart = at;
@@ -49,10 +56,11 @@ LineBreak FindLineEnd(const FontFace& face, std::string_view text, std::size_t p
       }
       if (inSpaces) wordStart = at;
       inSpaces = false;
-      if (w + adv > maxWidth) {
+      if (!overlong && w + adv > maxWidth) {
         if (spaceStart != std::string_view::npos) return {spaceStart, wordStart, widthBeforeSpaces};
-        if (at > pos) return {at, at, w};
-        return {i, i, adv};
+        if (!breakWords) overlong = true;
+        else if (at > pos) return {at, at, w};
+        else return {i, i, adv};
       }
     }
     w += adv;
@@ -71,10 +79,13 @@ int LayOutText(const FontFace& face, const Rect& rect, std::string_view text, un
   const long long height = static_cast<long long>(rect.bottom) - rect.top;
   const bool single = (format & tf::SingleLine) != 0;
   const bool wrap = !single && (format & tf::WordBreak) != 0;
+  const bool editControl = (format & tf::EditControl) != 0;
   const int ellipsisWidth = (format & tf::EndEllipsis) ? face.TextExtent(Ellipsis).cx : 0;
 
   for (std::size_t pos = 0; pos < text.size();) {
-    const LineBreak br = FindLineEnd(face, text, pos, width, !single, wrap);
+    const LineBreak br = FindLineEnd(face, text, pos, width, !single, wrap, editControl);
+    const long long top = rect.top + static_cast<long long>(lines.size()) * lineHeight;
+    if (editControl && !single && top + lineHeight > rect.bottom) break;
     TextLine line;
     line.begin = pos;
     line.end = br.end;
@@ -91,7 +102,15 @@ int LayOutText(const FontFace& face, const Rect& rect, std::string_view text, un
       }
       line.end = end;
       line.ellipsis = true;
-      w = kept + ellipsisWidth;
+    }
+    // The platform aligns a line by its measured extent, drawn as one string
+    // with its ellipsis; a sum of glyph advances can be a pixel off that.
+    if (line.ellipsis) {
+      std::string shown(text.substr(line.begin, line.end - line.begin));
+      shown += Ellipsis;
+      w = face.TextExtent(shown).cx;
+    } else if (br.width != 0) {
+      w = face.TextExtent(text.substr(line.begin, line.end - line.begin)).cx;
     }
     line.width = Narrow(w);
     if (format & tf::Center)
@@ -100,12 +119,14 @@ int LayOutText(const FontFace& face, const Rect& rect, std::string_view text, un
       line.x = Narrow(rect.right - w);
     else
       line.x = rect.left;
+    // Centred as the platform centres: half the rectangle less half the line,
+    // each halved on its own.
     if (single && (format & tf::VCenter))
-      line.y = Narrow(rect.top + (height - lineHeight) / 2);
+      line.y = Narrow(rect.top + height / 2 - lineHeight / 2);
     else if (single && (format & tf::Bottom))
       line.y = Narrow(static_cast<long long>(rect.bottom) - lineHeight);
     else
-      line.y = Narrow(rect.top + static_cast<long long>(lines.size()) * lineHeight);
+      line.y = Narrow(top);
     lines.push_back(line);
     if (single) break;
     pos = br.next;

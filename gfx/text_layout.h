@@ -21,10 +21,14 @@ inline constexpr unsigned Center = 0x1;
 inline constexpr unsigned Right = 0x2;
 inline constexpr unsigned VCenter = 0x4;     // single line only
 inline constexpr unsigned Bottom = 0x8;      // single line only
-inline constexpr unsigned WordBreak = 0x10;  // break between words (a too long word between characters)
+inline constexpr unsigned WordBreak = 0x10;  // break between words; a word wider than the line stays whole
 inline constexpr unsigned SingleLine = 0x20; // line breaks are not obeyed
 inline constexpr unsigned NoClip = 0x100;    // draw outside the rectangle too
 inline constexpr unsigned CalcRect = 0x400;  // only measure: the rectangle grows or shrinks to the text
+// As a multi-line edit box shows text: with WordBreak a word wider than the
+// line breaks between characters, and a line the rectangle cannot show whole
+// is left out.
+inline constexpr unsigned EditControl = 0x2000;
 inline constexpr unsigned EndEllipsis = 0x8000;  // a line too wide ends in "..." within the rectangle
 }  // namespace text_format
 

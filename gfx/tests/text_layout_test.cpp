@@ -76,10 +76,14 @@ TEST_F(TextLayout, LinesBreakWhereTheFontsMeasureSays) {
       {"one two three", "one two", 0, tf::WordBreak, {"one two", "three"}},
       {"one two three", "one two", -1, tf::WordBreak, {"one", "two", "three"}},
       {"aa   bb", "aa b", 0, tf::WordBreak, {"aa", "bb"}},
-      {"iiiiiiiiii", "iiii", 0, tf::WordBreak, {"iiii", "iiii", "ii"}},
-      {"hi iiiiiiiiii", "iiii", 0, tf::WordBreak, {"hi", "iiii", "iiii", "ii"}},
-      {e + e + e + e + e + e, e + e + e, 0, tf::WordBreak, {e + e + e, e + e + e}},
-      {"W", "", 0, tf::WordBreak, {"W"}},  // a character wider than the line still makes a line
+      // A word wider than the line stays whole, or is broken between characters
+      // as an edit box breaks it.
+      {"iiiiiiiiii", "iiii", 0, tf::WordBreak, {"iiiiiiiiii"}},
+      {"hi iiiiiiiiii ab", "iiii", 0, tf::WordBreak, {"hi", "iiiiiiiiii", "ab"}},
+      {"iiiiiiiiii", "iiii", 0, tf::WordBreak | tf::EditControl, {"iiii", "iiii", "ii"}},
+      {"hi iiiiiiiiii", "iiii", 0, tf::WordBreak | tf::EditControl, {"hi", "iiii", "iiii", "ii"}},
+      {e + e + e + e + e + e, e + e + e, 0, tf::WordBreak | tf::EditControl, {e + e + e, e + e + e}},
+      {"W", "", 0, tf::WordBreak | tf::EditControl, {"W"}},  // a character wider than the line still makes a line
       {"a\r\nb\rc\nd", "abcd", 0, tf::Left, {"a", "b", "c", "d"}},
       {"a\n\nb\n", "abcd", 0, tf::WordBreak, {"a", "", "b"}},
       {"one two three", "one", 0, tf::Left, {"one two three"}},  // no word break: one line
@@ -115,7 +119,7 @@ TEST_F(TextLayout, AlignmentEllipsisAndVerticalPlacement) {
       {hello, tf::Left, hello, 10, 20},
       {hello, tf::Center, hello, 10 + (w - Ext(hello)) / 2, 20},
       {hello, tf::Right, hello, 130 - Ext(hello), 20},
-      {hello, tf::SingleLine | tf::VCenter, hello, 10, 20 + (h - LineHeight()) / 2},
+      {hello, tf::SingleLine | tf::VCenter, hello, 10, 20 + h / 2 - LineHeight() / 2},
       {hello, tf::SingleLine | tf::Bottom | tf::Right, hello, 130 - Ext(hello), 70 - LineHeight()},
       {hello, tf::VCenter, hello, 10, 20},  // only a single line is centred vertically
       {tooLong, tf::SingleLine | tf::EndEllipsis, shortened, 10, 20},
@@ -135,6 +139,8 @@ TEST_F(TextLayout, AlignmentEllipsisAndVerticalPlacement) {
   std::vector<TextLine> lines;
   EXPECT_EQ(LayOutText(*face, r, hello, tf::SingleLine | tf::Bottom, lines), h);
   EXPECT_EQ(LayOutText(*face, r, "a\nb\nc", tf::Left, lines), 3 * LineHeight());
+  // 50 pixels show two whole lines of 17: an edit box leaves the third out.
+  EXPECT_EQ(LayOutText(*face, r, "a\nb\nc", tf::EditControl, lines), 2 * LineHeight());
 }
 
 // The canvas draws each laid-out line as TextOut would, cut to the rectangle.

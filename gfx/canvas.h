@@ -6,12 +6,14 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "gfx/bitmap.h"
 #include "gfx/font.h"
 #include "gfx/pen_brush.h"
 #include "gfx/region.h"
 #include "gfx/rop.h"
+#include "gfx/text_layout.h"
 
 namespace gfx {
 
@@ -116,6 +118,13 @@ class Canvas {
   [[nodiscard]] Size TextExtent(std::string_view utf8) const;
   [[nodiscard]] FontMetrics fontMetrics() const;
   [[nodiscard]] AbcWidth abcWidth(char32_t ch) const;
+  // Text laid out in rect (text_format flags), each line drawn as TextOut draws
+  // it and cut to rect unless NoClip. Returns the height used; with CalcRect
+  // only measures.
+  int DrawText(const Rect& rect, std::string_view utf8, unsigned format);
+  // The rectangle the text takes when laid out from rect's top-left corner:
+  // as wide as its widest line and as high as its lines.
+  [[nodiscard]] Rect MeasureText(const Rect& rect, std::string_view utf8, unsigned format) const;
 
  private:
   friend struct CanvasPainter;
@@ -123,6 +132,7 @@ class Canvas {
   Bitmap* target_;
   FontService* fonts_;
   CanvasState s_;
+  mutable std::vector<TextLine> lines_;  // kept between calls: no allocation per line
 };
 
 }  // namespace gfx

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 
 #include "gfx/canvas_paint.h"
 
@@ -59,6 +60,40 @@ void Canvas::TextOut(int x, int y, std::string_view utf8) {
       if (x1 > x0) blend(x0, x1);
     }
   }
+}
+
+int Canvas::DrawText(const Rect& rect, std::string_view utf8, unsigned format) {
+  if (!s_.face) return 0;
+  const int used = LayOutText(*s_.face, rect, utf8, format, lines_);
+  if (format & text_format::CalcRect) return used;
+  std::optional<Region> saved;
+  if (!(format & text_format::NoClip)) {
+    saved = s_.clip;
+    s_.clip = s_.clip ? s_.clip->Intersected(rect) : Region::FromRect(rect);
+  }
+  for (const TextLine& line : lines_) {
+    const std::string_view piece = utf8.substr(line.begin, line.end - line.begin);
+    if (!line.ellipsis) {
+      TextOut(line.x, line.y, piece);
+      continue;
+    }
+    // One string, as the platform draws it: its glyphs fall where its extent says.
+    std::string shown(piece);
+    shown += Ellipsis;
+    TextOut(line.x, line.y, shown);
+  }
+  if (!(format & text_format::NoClip)) s_.clip = std::move(saved);
+  return used;
+}
+
+Rect Canvas::MeasureText(const Rect& rect, std::string_view utf8, unsigned format) const {
+  if (!s_.face) return {rect.left, rect.top, rect.left, rect.top};
+  LayOutText(*s_.face, rect, utf8, format, lines_);
+  const long long used = static_cast<long long>(lines_.size()) * s_.face->metrics().height;
+  int widest = 0;
+  for (const TextLine& line : lines_) widest = std::max(widest, line.width);
+  return {rect.left, rect.top, ClampToInt(static_cast<long long>(rect.left) + widest),
+          ClampToInt(static_cast<long long>(rect.top) + used)};
 }
 
 }  // namespace gfx

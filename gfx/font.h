@@ -82,5 +82,7 @@ class FontService {
 
 // Decodes UTF-8; malformed bytes come out as U+FFFD, one per byte.
 [[nodiscard]] std::u32string DecodeUtf8(std::string_view s);
+// The code point at byte i (i < s.size()), as DecodeUtf8 decodes it; i moves past it.
+[[nodiscard]] char32_t NextCodePoint(std::string_view s, std::size_t& i);
 
 }  // namespace gfx

@@ -249,6 +249,19 @@ const ParityScene Scenes[] = {
     {"pen-dashdotdot-thin-shapes", "pen dashdotdot 1 #800000; bkcolor #00FFFF; brush clear; ellipse 20 15 21 45", 6},
     {"text-opaque", "font Arial 12; textcolor #000000; bkcolor #FFFFFF; textout 3 5 \"Velmora\"; textout 20 30 \"gyp Wij\""},
     {"text-transparent", "font Arial 12; textcolor #0000A0; bkmode transparent; textout 3 5 \"Velmora\"; textout 20 30 \"gyp Wij\""},
+    {"drawtext-wordbreak-left", "font Arial 12; textcolor #000000; bkmode transparent; drawtext 2 2 78 58 0x10 \"one two three four\""},
+    {"drawtext-wordbreak-center", "font Arial 12; textcolor #000000; bkmode transparent; drawtext 2 2 78 58 0x11 \"one two three four\""},
+    {"drawtext-wordbreak-right", "font Arial 12; textcolor #000000; bkmode transparent; drawtext 2 2 78 58 0x12 \"one two three four\""},
+    {"drawtext-wide-spaces", "font Arial 12; textcolor #000000; bkmode transparent; drawtext 2 2 70 58 0x10 \"ab    cd   efghij\""},
+    {"drawtext-long-word", "font Arial 12; textcolor #000000; bkmode transparent; drawtext 4 2 44 58 0x10 \"Velmoravelmora\""},
+    {"drawtext-long-word-edit", "font Arial 12; textcolor #000000; bkmode transparent; drawtext 4 2 44 58 0x2010 \"Velmoravelmora ab\""},
+    {"drawtext-line-breaks", "font Arial 12; textcolor #000000; bkmode transparent; drawtext 2 2 78 58 0x1 \"ab\r\ncd\ref\""},
+    {"drawtext-single-vcenter", "font Arial 12; textcolor #000000; bkmode transparent; drawtext 2 2 78 58 0x25 \"Velmora\""},
+    {"drawtext-single-bottom", "font Arial 12; textcolor #000000; bkmode transparent; drawtext 2 2 78 58 0x2A \"Velmora\""},
+    {"drawtext-end-ellipsis", "font Arial 12; textcolor #000000; bkmode transparent; drawtext 2 2 70 58 0x8020 \"Presentation companion\""},
+    {"drawtext-clipped", "font Arial 12; textcolor #000000; bkmode transparent; drawtext 10 10 40 20 0x20 \"Velmora\""},
+    {"drawtext-no-clip", "font Arial 12; textcolor #000000; bkmode transparent; drawtext 10 10 40 20 0x120 \"Velmora\""},
+    {"drawtext-opaque", "font Arial 12; textcolor #000000; bkcolor #FFFFFF; drawtext 2 2 78 58 0x11 \"one two three four\""},
 };
 
 }  // namespace

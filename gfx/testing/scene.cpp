@@ -274,6 +274,8 @@ bool DrawScene(std::span<const SceneOp> ops, Canvas& c, std::string& error) {
       c.setTextColor(keep);
     } else if (v == "textout" && r.Need(2)) {
       c.TextOut(r.I(0), r.I(1), op.text);
+    } else if (v == "drawtext" && r.Need(5)) {
+      (void)c.DrawText({r.I(0), r.I(1), r.I(2), r.I(3)}, op.text, static_cast<unsigned>(op.n[4]));
     } else {
       if (error.empty()) error = "unknown command '" + v + "'";
       return false;

@@ -25,7 +25,10 @@ std::map<std::string, std::uint64_t> PlatformHashes() {
   return out;
 }
 
-bool DrawsText(const ParityScene& s) { return std::string(s.script).find("textout") != std::string::npos; }
+bool DrawsText(const ParityScene& s) {
+  const std::string script = s.script;
+  return script.find("textout") != std::string::npos || script.find("drawtext") != std::string::npos;
+}
 
 // Every scene the engine draws exactly as the platform does must come out the
 // same here, on the native build: the same pixels, hash for hash. Scenes with a

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "gfx/font.h"
@@ -254,6 +255,12 @@ bool DrawSceneWithGdi(std::span<const SceneOp> ops, Bitmap& inOut, std::string& 
       sel.Select(CreateFontIndirectA(&lf));
     } else if (v == "textout") {
       TextOutA(dc, I(0), I(1), op.text.c_str(), static_cast<int>(op.text.size()));
+    } else if (v == "drawtext") {
+      std::wstring w(op.text.size(), L'\0');
+      w.resize(static_cast<std::size_t>(MultiByteToWideChar(
+          CP_UTF8, 0, op.text.data(), static_cast<int>(op.text.size()), w.data(), static_cast<int>(w.size()))));
+      RECT rc{I(0), I(1), I(2), I(3)};
+      DrawTextW(dc, w.c_str(), static_cast<int>(w.size()), &rc, static_cast<UINT>(op.n[4]));
     } else {
       return Fail(error, op, "not known to the platform drawer");
     }

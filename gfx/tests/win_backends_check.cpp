@@ -13,6 +13,7 @@
 #include "gfx/canvas.h"
 #include "gfx/codecs/image_file.h"
 #include "gfx/codecs/jpeg.h"
+#include "gfx/codecs/tests/fixtures/pillow_jpegs.h"
 #include "gfx/font/font_service.h"
 
 namespace {
@@ -28,9 +29,7 @@ void Expect(bool condition, const std::string& what) {
   std::printf("FAIL %s\n", what.c_str());
 }
 
-struct Rgb3 {
-  int r, g, b;
-};
+using Rgb3 = gfx::fixtures::BlockColour;
 
 // The middle of a block within `tolerance` levels of each channel.
 void ExpectBlock(const Bitmap& b, int x, int y, Rgb3 want, int tolerance, const std::string& what) {
@@ -44,26 +43,18 @@ void ExpectBlock(const Bitmap& b, int x, int y, Rgb3 want, int tolerance, const 
   Expect(near, what + " at " + std::to_string(x) + "," + std::to_string(y) + got);
 }
 
-// As the native reader's test holds them: four 8 x 8 blocks, within 6 levels.
+// As the native reader's test holds them.
 void CheckPillowJpegs(const std::string& folder) {
-  struct Case {
-    const char* file;
-    Rgb3 topLeft, topRight, bottomLeft, bottomRight;
-  } cases[] = {
-      {"pil_rgb.jpg", {255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}},
-      {"pil_grey.jpg", {0, 0, 0}, {85, 85, 85}, {170, 170, 170}, {255, 255, 255}},
-      {"pil_grey_progressive.jpg", {0, 0, 0}, {85, 85, 85}, {170, 170, 170}, {255, 255, 255}},
-      {"pil_cmyk.jpg", {0, 255, 255}, {255, 0, 255}, {255, 255, 0}, {127, 127, 127}},
-  };
-  for (const auto& c : cases) {
+  const int tolerance = gfx::fixtures::kPillowJpegTolerance;
+  for (const auto& c : gfx::fixtures::kPillowJpegs) {
     Bitmap b;
     const bool read = gfx::codecs::ReadJpegFile(folder + "\\" + c.file, b);
     Expect(read && b.size() == (gfx::Size{16, 16}), std::string(c.file) + " not read as 16 x 16");
     if (!read) continue;
-    ExpectBlock(b, 4, 4, c.topLeft, 6, c.file);
-    ExpectBlock(b, 12, 4, c.topRight, 6, c.file);
-    ExpectBlock(b, 4, 12, c.bottomLeft, 6, c.file);
-    ExpectBlock(b, 12, 12, c.bottomRight, 6, c.file);
+    ExpectBlock(b, 4, 4, c.topLeft, tolerance, c.file);
+    ExpectBlock(b, 12, 4, c.topRight, tolerance, c.file);
+    ExpectBlock(b, 4, 12, c.bottomLeft, tolerance, c.file);
+    ExpectBlock(b, 12, 12, c.bottomRight, tolerance, c.file);
     std::printf("%s read\n", c.file);
   }
 }

@@ -15,6 +15,7 @@
 #include "gfx/codecs/bmp.h"
 #include "gfx/codecs/image_file.h"
 #include "gfx/codecs/jpeg.h"
+#include "gfx/codecs/tests/fixtures/pillow_jpegs.h"
 
 namespace gfx {
 namespace {
@@ -24,9 +25,7 @@ std::string Fixture(const std::string& name) {
   return std::string(root ? root : ".") + "/gfx/codecs/tests/fixtures/" + name;
 }
 
-struct Rgb3 {
-  int r, g, b;
-};
+using Rgb3 = fixtures::BlockColour;
 
 // The picture of pil_rgb24.bmp and pil_pal8.bmp, top row first.
 constexpr Rgb3 BmpColours[3][5] = {
@@ -56,24 +55,15 @@ TEST(IndependentFiles, BmpsPillowWroteReadWithEveryColourInItsPlace) {
 // Four 8 x 8 blocks of one colour each; a block's middle decodes to its colour
 // within a few levels of the quantisation.
 TEST(IndependentFiles, JpegsPillowWroteReadByColourWhateverTheirColourSpace) {
-  struct Case {
-    const char* file;
-    Rgb3 topLeft, topRight, bottomLeft, bottomRight;
-  } cases[] = {
-      {"pil_rgb.jpg", {255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}},
-      {"pil_grey.jpg", {0, 0, 0}, {85, 85, 85}, {170, 170, 170}, {255, 255, 255}},
-      {"pil_grey_progressive.jpg", {0, 0, 0}, {85, 85, 85}, {170, 170, 170}, {255, 255, 255}},
-      // Inks cyan, magenta, yellow and half black: light is 255 (1 - ink) (1 - black).
-      {"pil_cmyk.jpg", {0, 255, 255}, {255, 0, 255}, {255, 255, 0}, {127, 127, 127}},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : fixtures::kPillowJpegs) {
     Bitmap b;
     ASSERT_TRUE(codecs::ReadJpegFile(Fixture(c.file), b)) << c.file;
     ASSERT_EQ(b.size(), (Size{16, 16})) << c.file;
-    ExpectPixel(b, 4, 4, c.topLeft, 6, c.file);
-    ExpectPixel(b, 12, 4, c.topRight, 6, c.file);
-    ExpectPixel(b, 4, 12, c.bottomLeft, 6, c.file);
-    ExpectPixel(b, 12, 12, c.bottomRight, 6, c.file);
+    const int tolerance = fixtures::kPillowJpegTolerance;
+    ExpectPixel(b, 4, 4, c.topLeft, tolerance, c.file);
+    ExpectPixel(b, 12, 4, c.topRight, tolerance, c.file);
+    ExpectPixel(b, 4, 12, c.bottomLeft, tolerance, c.file);
+    ExpectPixel(b, 12, 12, c.bottomRight, tolerance, c.file);
   }
 }
 

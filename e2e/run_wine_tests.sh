@@ -500,6 +500,20 @@ wait_debug_count() {  # TEXT COUNT SECONDS: at least COUNT lines of TEXT
   done
   return 1
 }
+# Posts InternalCommand CODE LPARAM to the program and waits up to 5 s for it
+# to be handled. Once in a few runs under a loaded Wine a post right after a
+# DirectInput mouse was released never reached the program's trace (not even
+# as dropped) while its timers ran on; that post is made once more and noted,
+# so the checks that need the command still see what it does.
+command_handled() {  # CODE LPARAM
+  local line="Velmora: command $1 $2 handled" before
+  before=$(count_debug "$line")
+  post TMainForm 0x46E "$1" "$2"
+  wait_debug_count "$line" $((before + 1)) 5 && return 0
+  echo "note command $1 $2 was not handled within 5 s; posted again"
+  post TMainForm 0x46E "$1" "$2"
+  wait_debug_count "$line" $((before + 1)) 5
+}
 
 hooks_ready=0
 if [[ ${2:-} == --standin ]]; then
@@ -762,8 +776,7 @@ if ((hooks_ready)); then
   else
     fail "$CAPTURE_CHECK" "trace: $(debug_strings | grep -E 'Velmora: (capture|command 103 '$WHEEL_CODE')' | tr '\n' '|')"
   fi
-  post TMainForm 0x46E 100 201
-  wait_debug_string "Velmora: command 100 201 handled" 5
+  command_handled 100 201
   clip=$(probe clipboard-text)
   if [[ $clip == "$CLIP_TEXT" ]]; then
     ok "clipboard tool puts its text on the clipboard"
@@ -798,7 +811,8 @@ if ((hooks_ready)); then
   wait_debug_string "Velmora: command 100 204 handled" 5 && handled=1
   sleep 2.5  # two looks at the show by the one-second timer
   after=$(debug_strings | grep -c '^Velmora: command 104 ')
-  post TMainForm 0x46E 100 201
+  handled_before=$(count_debug "Velmora: command 100 201 handled")
+  command_handled 100 201
   if ! grep -qx ready "$PP_LOG"; then
     fail "slide-show tools and slide events do nothing without the application's automation" \
       "the window of the application's class did not come up"
@@ -808,7 +822,7 @@ if ((hooks_ready)); then
   elif ((after != before)); then
     fail "slide-show tools and slide events do nothing without the application's automation" \
       "slide events were reported: $(debug_strings | grep '^Velmora: command 104' | tr '\n' '|')"
-  elif ! wait_debug_count "Velmora: command 100 201 handled" 2 5; then
+  elif ! wait_debug_count "Velmora: command 100 201 handled" $((handled_before + 1)) 5; then
     fail "slide-show tools and slide events do nothing without the application's automation" \
       "the program stopped answering after the slide-show tools"
   else

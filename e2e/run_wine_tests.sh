@@ -811,8 +811,8 @@ if ((hooks_ready)); then
   wait_debug_string "Velmora: command 100 204 handled" 5 && handled=1
   sleep 2.5  # two looks at the show by the one-second timer
   after=$(debug_strings | grep -c '^Velmora: command 104 ')
-  handled_before=$(count_debug "Velmora: command 100 201 handled")
-  command_handled 100 201
+  answered=0
+  command_handled 100 201 && answered=1
   if ! grep -qx ready "$PP_LOG"; then
     fail "slide-show tools and slide events do nothing without the application's automation" \
       "the window of the application's class did not come up"
@@ -822,7 +822,7 @@ if ((hooks_ready)); then
   elif ((after != before)); then
     fail "slide-show tools and slide events do nothing without the application's automation" \
       "slide events were reported: $(debug_strings | grep '^Velmora: command 104' | tr '\n' '|')"
-  elif ! wait_debug_count "Velmora: command 100 201 handled" $((handled_before + 1)) 5; then
+  elif ((answered == 0)); then
     fail "slide-show tools and slide events do nothing without the application's automation" \
       "the program stopped answering after the slide-show tools"
   else

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <fstream>
 #include <map>
 
 namespace gfx::testing {
@@ -295,6 +296,14 @@ std::uint64_t PictureHash(const Bitmap& b) {
       }
     }
   return h;
+}
+
+std::map<std::string, std::uint64_t> ReadPictureHashes(const std::string& path) {
+  std::map<std::string, std::uint64_t> out;
+  std::ifstream in(path);
+  std::string name, hex;
+  while (in >> name >> hex) out[name] = std::stoull(hex, nullptr, 16);
+  return out;
 }
 
 }  // namespace gfx::testing

@@ -3,6 +3,8 @@
 // program, so both can be compared pixel by pixel on the same background.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -51,5 +53,9 @@ struct ParityScene {
 // FNV-1a over the 24 colour bits of every pixel, row by row: how a picture is
 // pinned in the file of the platform's results.
 [[nodiscard]] std::uint64_t PictureHash(const Bitmap& b);
+
+// That file ("NAME HEX" a line, as gfx_parity.exe --hashes writes it) by scene
+// name; empty when it cannot be read.
+[[nodiscard]] std::map<std::string, std::uint64_t> ReadPictureHashes(const std::string& path);
 
 }  // namespace gfx::testing

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cinttypes>
-#include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
 
 #include "gfx/canvas.h"
@@ -14,17 +11,6 @@ namespace {
 
 using testing::ParityScene;
 
-// The hashes of the platform's own pictures of every parity scene, as its GDI
-// drew them under Wine (gfx_parity.exe --hashes, run by the Wine suite, which
-// also checks that this file is still what the platform draws).
-std::map<std::string, std::uint64_t> PlatformHashes() {
-  std::map<std::string, std::uint64_t> out;
-  std::ifstream in(VELMORA_PARITY_HASHES);
-  std::string name, hex;
-  while (in >> name >> hex) out[name] = std::stoull(hex, nullptr, 16);
-  return out;
-}
-
 bool DrawsText(const ParityScene& s) {
   const std::string script = s.script;
   return script.find("textout") != std::string::npos || script.find("drawtext") != std::string::npos;
@@ -33,9 +19,12 @@ bool DrawsText(const ParityScene& s) {
 // Every scene the engine draws exactly as the platform does must come out the
 // same here, on the native build: the same pixels, hash for hash. Scenes with a
 // recorded difference and text (FreeType here, the platform's renderer there)
-// are held by the Wine suite instead.
+// are held by the Wine suite instead (and text, within its recorded
+// difference, by TextParity). The hashes are of the platform's own pictures, as
+// its GDI drew them under Wine (gfx_parity.exe --hashes, run by the Wine suite,
+// which also checks that the file is still what the platform draws).
 TEST(Parity, NativeDrawingEqualsThePlatformsPictures) {
-  const auto platform = PlatformHashes();
+  const auto platform = testing::ReadPictureHashes(VELMORA_PARITY_HASHES);
   ASSERT_FALSE(platform.empty()) << "no hashes in " << VELMORA_PARITY_HASHES;
   int compared = 0;
   for (const ParityScene& scene : testing::ParityScenes()) {

@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <map>
 #include <string>
 
 #include "gfx/canvas.h"
@@ -67,14 +65,6 @@ int InkWithoutNeighbour(const Bitmap& a, const Bitmap& b, const Bitmap& backgrou
   return n;
 }
 
-std::map<std::string, std::uint64_t> PlatformHashes() {
-  std::map<std::string, std::uint64_t> out;
-  std::ifstream in(VELMORA_PARITY_HASHES);
-  std::string name, hex;
-  while (in >> name >> hex) out[name] = std::stoull(hex, nullptr, 16);
-  return out;
-}
-
 const testing::ParityScene* SceneNamed(const std::string& name) {
   for (const auto& s : testing::ParityScenes())
     if (name == s.name) return &s;
@@ -96,7 +86,7 @@ TEST(TextParity, NativeTextLandsWhereThePlatformPutsItWithinTheRecordedDifferenc
       {"drawtext-wordbreak-left", 16, 60},
       {"drawtext-opaque", 0, 0},
   };
-  const auto hashes = PlatformHashes();
+  const auto hashes = testing::ReadPictureHashes(VELMORA_PARITY_HASHES);
   auto fonts = font::CreateFontService(96);
   const Bitmap background = testing::SceneBackground();
   for (const auto& c : cases) {
